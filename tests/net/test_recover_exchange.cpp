@@ -1,0 +1,103 @@
+// The snapshot exchange on the host against a scripted remote: notice, layout, RC with
+// the table, the answer, RS; a remote lost before its answer ends it without RS.
+#include "common/NetCodes.h"
+#include "net/NetCodec.h"
+#include "net/NetInstall.h"
+#include "net/NetSockets.h"
+#include "net/NetWait.h"
+#include "net/Recover.h"
+#include "net/Snapshot.h"
+#include "tests/net/NetTableTest.h"
+#include "tests/net/ScriptedPeer.h"
+
+#include <QTimer>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class RecoverExchange : public NetTableTest {
+  protected:
+    void SetUp() override {
+        NetTableTest::SetUp();
+        Net_Install();
+        Winsock1().bindAddress = QHostAddress::LocalHost;
+        Net.NetPort = 0; // the system chooses a free port
+        guard = new QTimer;
+        guard->setSingleShot(true);
+        QObject::connect(guard, &QTimer::timeout, [] { Com.GameAbort = true; });
+        guard->start(20000);
+        // The host's answer counting and layout, as the host's message cases do them.
+        NetHooks.HostCases = [](int) {
+            if (Com.NetState == kNetLO || Com.NetState == kNetRC) ++Com.NetAckCount;
+        };
+        NetHooks.Net_SendLayout = [] { Net_SendAllText(QString::fromLatin1(Msg_LO(2, 1, {}))); };
+    }
+    void TearDown() override {
+        if (peer.joinable()) peer.join();
+        delete guard;
+        NetTableTest::TearDown();
+    }
+    // A host of two with one remote connected and identified.
+    void Host(bool answer) {
+        Table(2);
+        FillTable(9);
+        Com.NetHost = 1;
+        Com.NetGame = 99;
+        NetHostListen();
+        const int port = Winsock1().LocalPort(0);
+        peer = std::thread([this, port, answer] {
+            PeerSocket p;
+            if (!p.Connect(port)) return;
+            p.Line();
+            p.Send("IP Vornhelm Online^ 9. 6. 0\n");
+            got.push_back(p.Line()); // the notice
+            got.push_back(p.Line()); // the layout
+            p.Send("LO\n");
+            got.push_back(p.Line()); // the snapshot
+            if (!answer) return p.Close();
+            p.Send("RC\n");
+            got.push_back(p.Line());
+        });
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        while (Com.NetGame != 1 && std::chrono::steady_clock::now() < end)
+            Net_WaitStep();
+        Com.Pturn = 1;
+    }
+
+    QTimer* guard = nullptr;
+    std::thread peer;
+    std::vector<QByteArray> got;
+};
+
+TEST_F(RecoverExchange, TheHostSendsTheTableAndResumesAfterTheAnswer) {
+    Host(true);
+    const QByteArray table = "RC " + Net_FieldList(Snapshot_Fields(Snapshot_Capture())).toLatin1() + "\n";
+    SendRecover();
+    peer.join();
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[0], "SY  1#$-GRULM: This is NOT a secure saved game.\n");
+    EXPECT_EQ(got[1], "LO  2  1\n");
+    EXPECT_EQ(got[2], table);
+    EXPECT_EQ(got[3], "RS\n");
+    EXPECT_EQ(Com.RecoverPending, 0);
+    EXPECT_TRUE(Com.NetDeck.isEmpty());
+    EXPECT_FALSE(form->StatusMsg.Visible());
+}
+
+TEST_F(RecoverExchange, ARemoteLostBeforeItsAnswerEndsTheExchangeWithoutRS) {
+    Host(false);
+    Com.RecoverPending = 1;
+    SendRecover();
+    peer.join();
+    EXPECT_EQ(got.size(), 3u);
+    EXPECT_TRUE(got[2].startsWith("RC  1#"));
+    EXPECT_EQ(Com.RecoverPending, 0);
+    EXPECT_EQ(Com.NetState, kNetLost);
+    EXPECT_FALSE(std::any_of(Net.Trace.begin(), Net.Trace.end(),
+                             [](const NetTraceEntry& t) { return t.bytes.startsWith("RS"); }));
+}
+
+} // namespace
