@@ -1,0 +1,165 @@
+#include "table/LayoutGridNarrow.h"
+
+#include "engine/RuleMessages.h"
+#include "engine/TableCodes.h"
+#include "table/Design.h"
+#include "table/KeepClear.h"
+#include "table/LayoutGridLabels.h"
+#include "table/LayoutGridShrink.h"
+
+#include <QFont>
+#include <QStringList>
+#include <algorithm>
+#include <iterator>
+#include <map>
+
+// A namespace of its own: the table's files are compiled together, each with its own helpers.
+namespace grid_narrow {
+namespace {
+
+// The centre square's corner and frame in the table made for an 800-pixel window; the labels
+// are laid out by the frame at its small size.
+constexpr double kCenterLeft = 126, kCenterTop = 213, kFrameLeft = 15, kFrameAbove = 16;
+constexpr double kFrameW = 145.6, kFrameH = 181.6;
+// The stock stands this far from the window's left edge, beside the lower row of piles an arrow's
+// height down. The lower row of a closed-up square stands a card below the corner.
+constexpr double kStockLeft = 25;
+constexpr double kPileDown = design::kSmallCard.h;
+// The deal button stands this far right of the frame and ends this far above the lower right
+// pile; the peek label under it.
+constexpr double kDealRightOfFrame = 6, kDealAbovePile = 13;
+// The notice: two lines as wide as this; the message as wide as this many frames, ending before
+// the human's side stack, down to two lines under the side pile; right of the stock's frame.
+constexpr double kNoticeWidth = 150, kMessageFrames = 1.4, kGap = 2;
+constexpr double kLabelFont = 8.25, kStatusFont = 10, kPeekWidth = 120;
+const QRectF kStatusAt(150, 240, 500, 40);
+// The avatar's box for a picture of its own: smaller at a table of four.
+constexpr double kAvatarBox = 130, kFourAvatarBox = 110;
+
+const QRectF& At(const std::vector<GridPlace>& places, const char* name, int index) {
+    for (const GridPlace& g : places)
+        if (g.index == index && g.name == QLatin1String(name)) return g.rect;
+    static const QRectF none;
+    return none;
+}
+
+// The centre frame where the scaled table lays its labels out: at the scaled corner, before the
+// piles go down below the hold rows.
+QRectF LaidFrame(const LayoutShrink& s) {
+    const double left = RoundEven(kCenterLeft * s.across), top = RoundEven(kCenterTop * s.down);
+    return {left - kFrameLeft, top - kFrameAbove, kFrameW, kFrameH};
+}
+
+// The seats' places, piles, frames, side piles, labels, turn arrows, wild-card labels and avatar
+// the message keeps off, with the deal button.
+std::vector<QRectF> MessageObstacles(const LayoutInputs& in, const std::vector<GridPlace>& places) {
+    static const QStringList seats = {"Picture7", "Picture1", "Picture2", "Picture3"};
+    static const QStringList kept = {"PicCenter", "Label1",  "Label3", "ImgTurn1",
+                                     "ImgTurn2",  "LblWild", "cmdDeal"};
+    std::vector<QRectF> out;
+    std::map<int, QRectF> sides;
+    for (const GridPlace& g : places) {
+        const int seat = int(seats.indexOf(g.name));
+        const bool place = seat >= 0 && g.index >= 1 && g.index <= 10;
+        const bool frame = g.name == QLatin1String("lblHoldCard") && g.index > 4;
+        const bool label = g.name == QLatin1String("Label9") && g.index != kLblMessage;
+        const bool avatar = g.name == QLatin1String("ImgAvatar") && in.avatarShown;
+        if (place || frame || label || avatar || kept.contains(g.name)) out.push_back(g.rect);
+        if (place && g.index == 1) sides[seat] |= g.rect;
+        if (g.name == QLatin1String("Stack") && g.index >= 1 && g.index <= 25 * in.players)
+            sides[(g.index - 1) / 25] |= g.rect;
+    }
+    for (const auto& [seat, side] : sides)
+        out.push_back(side);
+    return out;
+}
+
+QFont MessageFont(const LayoutInputs& in, const LayoutShrink& s) {
+    QFont font(QString::fromLatin1(design::kFontFamily));
+    font.setBold(true);
+    font.setPointSizeF(LayoutGrid_ScaledFont(in.messageFontSize, s));
+    return font;
+}
+
+// The message right of the stock's frame as first laid out, ending before the human's side stack,
+// as high as from under the stock's frame to two lines under the side pile; standing on the
+// centre frame's bottom edge, kept above the status bar of the room the scaling keeps; then
+// fitted round what it keeps off.
+QRectF Message(const LayoutInputs& in, const std::vector<GridPlace>& places, const LayoutShrink& s) {
+    const QRectF frame = LaidFrame(s);
+    const QRectF stock =
+        QRectF(QPointF(kStockLeft, frame.top() + kFrameAbove + kPileDown + design::kTurnMarker.h),
+               QSizeF(design::kSmallCard.w, design::kSmallCard.h))
+            .adjusted(-5, -5, 5, 5);
+    const double arrowRight = stock.center().x() + design::kTurnMarker.w / 2;
+    const double left = std::max(arrowRight, stock.right() + kGap), top = stock.bottom();
+    const double stackLeft = std::min(At(places, "Stack", 25).left(), At(places, "Stack", 1).left());
+    const double width = std::min(kMessageFrames * frame.width(), stackLeft - 2 * kGap - left);
+    const QRectF side = At(places, "Picture7", 1);
+    const double height = std::max(2 * design::kLabelLine, side.bottom() + 2 * design::kLabelLine - top);
+    const QFont font = MessageFont(in, s);
+    const QString rule = in.ruleMessage.isEmpty() ? Rules_MessageText(kRuleSequence, true) : in.ruleMessage;
+    const double need = std::max(height, Notice_HeightFor(font, width, rule));
+    // The centre frame, shrunk to the small display, then puts the message on its bottom edge.
+    const QRectF laid(left, std::min(frame.bottom(), LayoutGrid_ShrinkRoom(in).height() - need), width,
+                      height);
+    const double bottom = LayoutGrid_RoomBottom(in, places);
+    const double right = in.fit ? LayoutGrid_ShrinkRoom(in).width() + 2 : in.window.width();
+    return Notice_Place(laid, font, MessageObstacles(in, places), bottom, right, rule).value_or(laid);
+}
+
+// The avatar with a picture of its own, fitted once the labels found their room: it gives way to
+// the card places, the stock group and where the comment line ends up.
+void AvatarWithPicture(const LayoutInputs& in, std::vector<GridPlace>& places) {
+    static const QStringList cards = {"Picture7",  "Picture1", "Picture2",  "Picture3",
+                                      "PicCenter", "Label1",   "Label3",    "ImgTurn1",
+                                      "ImgTurn2",  "Stack",    "StackHold", "lblHoldCard"};
+    std::vector<GridPlace> parts;
+    std::copy_if(places.begin(), places.end(), std::back_inserter(parts),
+                 [](const GridPlace& g) { return cards.contains(g.name); });
+    const double width = in.fit ? LayoutGrid_ShrinkRoom(in).width() + 2 : in.window.width();
+    // Four seats leave it a smaller box, level with the centre frame's top.
+    const bool four = in.players == 4;
+    LayoutGrid_Avatar(parts, in, width, LayoutGrid_RoomBottom(in, places),
+                      {At(places, "Label9", kLblComment)}, four ? kFourAvatarBox : kAvatarBox,
+                      four ? At(places, "imgCenter", -1).top() : 0);
+    LayoutGrid_At(places, "ImgAvatar", -1).rect = parts.back().rect;
+}
+
+} // namespace
+} // namespace grid_narrow
+
+QRectF LayoutGrid_NarrowDeal(const LayoutInputs& in) {
+    using namespace grid_narrow;
+    const LayoutShrink s = LayoutGrid_Shrink(in);
+    const QRectF frame = LaidFrame(s);
+    const double lowerPile = frame.top() + kFrameAbove + kPileDown;
+    const QSizeF size(design::kDealButton.w * s.across, design::kDealButton.h * s.down);
+    return {QPointF(frame.right() + kDealRightOfFrame, lowerPile - size.height() - kDealAbovePile), size};
+}
+
+void LayoutGrid_NarrowLabels(const LayoutInputs& in, std::vector<GridPlace>& places) {
+    using namespace grid_narrow;
+    const LayoutShrink s = LayoutGrid_Shrink(in);
+    const double font = LayoutGrid_ScaledFont(kLabelFont, s);
+    const QRectF frame = LaidFrame(s);
+    QFont noticeFont(QString::fromLatin1(design::kFontFamily));
+    noticeFont.setBold(true);
+    noticeFont.setPointSizeF(font);
+    const QRectF notice =
+        LayoutGrid_FitLabel(in, places,
+                            QRectF(frame.left() + kFrameLeft + frame.width(), frame.top(),
+                                   kNoticeWidth * s.across, 2 * design::kLabelLine * s.down),
+                            noticeFont, 2, QStringLiteral("WAITING for"));
+    places.push_back({QStringLiteral("Label9"), kLblNotice, notice, true, font});
+    const QRectF deal = LayoutGrid_NarrowDeal(in);
+    places.push_back({QStringLiteral("cmdDeal"), -1, deal, false, font});
+    places.push_back({QStringLiteral("LabelPeek"), -1,
+                      QRectF(deal.bottomLeft(), QSizeF(kPeekWidth * s.across, design::kLabelLine * s.down)),
+                      false, font});
+    places.push_back({QStringLiteral("StatusMsg"), -1, LayoutGrid_Scaled(kStatusAt, s), false,
+                      LayoutGrid_ScaledFont(kStatusFont, s)});
+    places.push_back({QStringLiteral("Label9"), kLblMessage, Message(in, places, s), true,
+                      LayoutGrid_ScaledFont(in.messageFontSize, s)});
+    if (!in.avatarPicture.isEmpty()) AvatarWithPicture(in, places);
+}
