@@ -1,6 +1,6 @@
 #pragma once
 // Widgets of the control kit that hand their mouse events to their control.
-#include "platform/Controls.h"
+#include "platform/Control.h"
 #include "platform/Guard.h"
 
 #include <QAbstractButton>
