@@ -12,6 +12,9 @@
 #include <QSize>
 #include <QtGlobal>
 
+#include "table/CardBacks.h"
+#include "table/CardNumbers.h"
+
 namespace cardart {
 
 constexpr int kLargeW = 71, kLargeH = 96, kSmallW = 59, kSmallH = 80;
@@ -30,20 +33,6 @@ QRect SheetCell(int card);
 // The built-in picture deck: 13 x 4 cells of 71 x 96 (923 x 384 logical pixels),
 // the cell of card n at SheetCell(n).
 QImage BuiltinSheet(qreal dpr = 1.0);
-
-// Number-only decks: deckStyle 1..5 (others are clamped), rank 1..13; ranks above
-// 13 count modulo 13 like a card number. Rank 13 is the wild card.
-QImage NumberFace(int deckStyle, int rank, QSize size, qreal dpr = 1.0);
-
-// The classic built-in card back, filled with the deck colour (0x00BBGGRR).
-QImage Back(QSize size, quint32 deckColourBGR, qreal dpr = 1.0);
-
-// Empty card place on the table; style 0 is the first look, any other value the
-// second look.
-QImage Placeholder(QSize size, int style, qreal dpr = 1.0);
-
-// The visible edge of one face-down card under a side pile.
-QImage StackEdge(QSize size, quint32 deckColourBGR, qreal dpr = 1.0);
 
 // A colour stored as 0x00BBGGRR.
 QColor FromBGR(quint32 bgr);
