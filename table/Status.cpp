@@ -7,6 +7,7 @@
 #include "engine/SeatTable.h"
 #include "engine/Seats.h"
 #include "engine/TableCodes.h"
+#include "platform/Control.h"
 #include "platform/Services.h"
 #include "table/Paint.h"
 #include "table/WindowPlaces.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr int kPanels = 9;
-constexpr int kTwips = 15; // twips to a pixel
 
 // The bar with its nine panels, made on first use so no caller finds it bare.
 platform::StatusBar& Bar() {
@@ -43,8 +43,8 @@ template <typename CardAt> void ListCards(FrmHold& view, int n, CardAt cardAt) {
 // Where the player left the viewer, while that lies on the screen. A viewer never placed (kept
 // at 0, 0, the corner over the opponent's cards) opens beside the cards instead, and stays there.
 void PlaceViewer(FrmHold& view) {
-    const QRect kept(Tbl.HoldViewLeft / kTwips, Tbl.HoldViewTop / kTwips, view.Window()->width(),
-                     view.Window()->height());
+    const QRect kept(platform::PxOfTwips(Tbl.HoldViewLeft), platform::PxOfTwips(Tbl.HoldViewTop),
+                     view.Window()->width(), view.Window()->height());
     const bool placed = Tbl.HoldViewLeft != 0 || Tbl.HoldViewTop != 0;
     if (placed && platform::FreeAreaAt(kept.center()).contains(kept)) {
         view.MoveFrameTw(Tbl.HoldViewLeft, Tbl.HoldViewTop, view.WidthTw(), view.HeightTw());

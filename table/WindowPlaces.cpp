@@ -5,6 +5,7 @@
 #include "engine/SeatTable.h"
 #include "engine/TableForm.h"
 #include "platform/Connect.h"
+#include "platform/Control.h"
 #include "platform/Services.h"
 #include "platform/StatusBar.h"
 #include "table/Display.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int kTw = 15; // twips to a pixel
 // How long a shown table waits for the window manager to put its frame round it.
 constexpr double kFrameWaitSeconds = 0.5;
 // How often, and how many times, a window just placed is looked at for its frame.
@@ -348,7 +348,7 @@ QMargins Table_FrameMargins() {
 QPoint Table_HomeTw() {
     QWidget* w = TableWindow();
     const QPoint at = w ? w->frameGeometry().center() : QPoint();
-    return platform::FreeAreaAt(at).topLeft() * kTw;
+    return platform::FreeAreaAt(at).topLeft() * platform::kTwipsPerPixel;
 }
 
 void Table_MoveFrameTo(int leftTw, int topTw) {
@@ -369,7 +369,7 @@ void Table_KeepFrameOnScreen() {
     const QRect frame = w->frameGeometry();
     // The screen as the game measured it, from the free area's corner.
     const QRect area(platform::FreeAreaAt(frame.center()).topLeft(),
-                     QSize(Tbl.ScreenWidthTwips, Tbl.ScreenHeightTwips) / kTw);
+                     QSize(Tbl.ScreenWidthTwips, Tbl.ScreenHeightTwips) / platform::kTwipsPerPixel);
     // The width stays the layout's (a table as wide as the screen keeps its side borders just
     // off it); a table taller than the screen is made lower, so its status bar shows.
     const QSize client(w->width(), std::min(w->height(), area.height() - m.top() - m.bottom()));
@@ -378,7 +378,9 @@ void Table_KeepFrameOnScreen() {
     // The least size of the table laid out for the taller window would hold it there; the layout
     // for the window kept on the screen sets its own.
     w->setMinimumSize(0, 0);
-    f.MoveFrameTw(kept.left() * kTw, kept.top() * kTw, client.width() * kTw, client.height() * kTw);
+    using platform::TwipsOfPx;
+    f.MoveFrameTw(TwipsOfPx(kept.left()), TwipsOfPx(kept.top()), TwipsOfPx(client.width()),
+                  TwipsOfPx(client.height()));
 }
 
 void Window_PlaceOverTable(QWidget* window, TableSpot spot, const std::vector<QRect>& avoid) {
