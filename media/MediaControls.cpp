@@ -2,7 +2,6 @@
 #include "platform/Connect.h"
 
 #include <QListWidget>
-#include <QScrollBar>
 #include <QTabBar>
 
 namespace {
@@ -60,39 +59,6 @@ bool CheckList::Selected(int i) const {
 
 void CheckList::SetSelected(int i, bool ticked) {
     if (Box() && Box()->item(i)) Box()->item(i)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
-}
-
-// ---------------------------------------------------------------- HScroll
-
-HScroll::HScroll(platform::Form* form, QString name, int index) : Control(form, std::move(name), index) {
-    auto* bar = new QScrollBar(Qt::Horizontal, ParentOf(form));
-    bar->setPageStep(1);
-    moved_ = platform::Connect(bar, &QScrollBar::valueChanged, bar, "change", [this] { Change(); });
-    Attach(bar);
-}
-
-HScroll::~HScroll() {
-    QObject::disconnect(moved_);
-}
-
-QScrollBar* HScroll::Bar() const {
-    return static_cast<QScrollBar*>(widget_.data());
-}
-
-int HScroll::Value() const {
-    return Bar() ? Bar()->value() : 0;
-}
-
-void HScroll::SetValue(int v) {
-    if (Bar()) Bar()->setValue(v);
-}
-
-int HScroll::Max() const {
-    return Bar() ? Bar()->maximum() : 0;
-}
-
-void HScroll::SetRange(int min, int max) {
-    if (Bar()) Bar()->setRange(min, max);
 }
 
 // ---------------------------------------------------------------- PageTabs

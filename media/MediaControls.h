@@ -1,13 +1,12 @@
 #pragma once
 // The few controls the media windows need beyond the platform's kit: a list whose
-// entries carry a tick, a horizontal scroll bar and a tab strip. Each fires its event
-// whether the player or the code makes the change.
+// entries carry a tick, and a tab strip. Each fires its event whether the player or
+// the code makes the change.
 #include "platform/Controls.h"
 
 #include <QMetaObject>
 
 class QListWidget;
-class QScrollBar;
 class QTabBar;
 
 // A list with a tick box per entry. Click fires when an entry is selected.
@@ -27,22 +26,6 @@ class CheckList : public platform::Control {
   private:
     QListWidget* Box() const;
     QMetaObject::Connection changed_;
-};
-
-// A horizontal scroll bar; Change fires when the value moves.
-class HScroll : public platform::Control {
-  public:
-    HScroll(platform::Form* form, QString name, int index);
-    ~HScroll() override;
-    int Value() const;
-    void SetValue(int v);
-    int Max() const;
-    void SetRange(int min, int max);
-    std::function<void()> Change = [] {};
-
-  private:
-    QScrollBar* Bar() const;
-    QMetaObject::Connection moved_;
 };
 
 // A row of tabs; Click fires with the new tab (0-based) when it changes.

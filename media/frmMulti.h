@@ -33,7 +33,7 @@ class MultiForm : public platform::Form {
     platform::Label lblAvatar{this, "lblAvatar", -1};
     platform::Label lblPlayer{this, "lblPlayer", -1};
     platform::Image imgOppAvatar{this, "imgOppAvatar", -1};
-    HScroll HScrollAvatar{this, "HScrollAvatar", -1};
+    platform::ScrollBar HScrollAvatar{this, "HScrollAvatar", -1};
     platform::CheckBox ckShowAvatar{this, "ckShowAvatar", -1};
     platform::CheckBox ckNoPlayerAvatar{this, "ckNoPlayerAvatar", -1};
     platform::CommandButton Command1{this, "Command1", -1};

@@ -33,7 +33,7 @@ class OptionsForm : public platform::Form {
     // Deck Styles
     platform::Label lblCurrent{this, "lblCurrent", -1};
     platform::ControlArray<platform::PictureBox> picCardBack{this, "picCardBack"};
-    HScroll HScrollBacks{this, "HScrollBacks", -1};
+    platform::ScrollBar HScrollBacks{this, "HScrollBacks", -1};
     platform::Label lblPlain{this, "lblPlain", -1};
     platform::Label lblBackInfo{this, "lblBackInfo", -1};
     platform::Label lblPreview{this, "lblPreview", -1};

@@ -9,5 +9,6 @@
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
+#include "platform/ScrollBar.h"
 #include "platform/Shape.h"
 #include "platform/Timer.h"

@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAbstractSlider>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
@@ -230,6 +231,28 @@ TEST_F(ControlsTest, TimerFiresItsHandlerOnlyWhenEnabled) {
     const int seen = fired;
     QTest::qWait(20);
     EXPECT_EQ(fired, seen);
+}
+
+// A bar either way: every change of value fires Change once, in code or by the player, and a
+// value outside the range is held at its end.
+TEST_F(ControlsTest, AScrollBarFiresChangeForEveryMoveAndStaysInItsRange) {
+    for (const Qt::Orientation way : {Qt::Horizontal, Qt::Vertical}) {
+        TestForm f;
+        ScrollBar bar(&f, "Bar", -1, way);
+        int changes = 0;
+        bar.Change = [&] { ++changes; };
+        bar.SetRange(0, 4);
+        EXPECT_EQ(bar.Max(), 4);
+        bar.SetValue(3);
+        bar.SetValue(3);
+        EXPECT_EQ(changes, 1) << way;
+        bar.SetValue(9);
+        EXPECT_EQ(bar.Value(), 4) << way;
+        // As a press on the bar's arrow does.
+        static_cast<QAbstractSlider*>(bar.Widget())->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        EXPECT_EQ(bar.Value(), 3) << way;
+        EXPECT_EQ(changes, 3) << way;
+    }
 }
 
 TEST_F(ControlsTest, AModalWindowSleepsWhileItWaits) {
