@@ -45,14 +45,7 @@ HeadlessTable::HeadlessTable() {
     Com.ComputerPause = 0.1;
     Com.SoundMode = 2;
     Com.PlayerName = "Seat one";
-    Hooks.RESHUFFLE = [] {
-        ReshuffleUsedPile();
-        return true;
-    };
-    Hooks.STALEMATE = [] {
-        Eng.StaleMode = 1;
-        return true;
-    };
+    Hooks_PlayUnattended();
     Opponent_Install();
 }
 

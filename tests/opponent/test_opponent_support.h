@@ -23,14 +23,7 @@ class OpponentTest : public LaidTableTest {
         Opponent_MoveDone = [this] { Check(); };
         Com.AnimSteps = 1;
         Com.PlayerName = "Ada";
-        Hooks.RESHUFFLE = [] {
-            ReshuffleUsedPile();
-            return true;
-        };
-        Hooks.STALEMATE = [] {
-            Eng.StaleMode = 1;
-            return true;
-        };
+        Hooks_PlayUnattended();
         Opponent_Install();
     }
     void TearDown() override {

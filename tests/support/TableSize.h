@@ -1,8 +1,10 @@
 #pragma once
 // What the engine, opponent and headless-game tests share: the table laid out for a game
-// size on the 800-pixel screen, and a plain reshuffle of the used pile without the table.
+// size on the 800-pixel screen, a plain reshuffle of the used pile without the table, and
+// the hooks of a game nobody watches.
 #include "common/Shared.h"
 #include "engine/Cards.h"
+#include "engine/Flow.h"
 #include "engine/Model.h"
 #include "table/Design.h"
 #include "table/Piles.h"
@@ -31,4 +33,16 @@ inline void ReshuffleUsedPile() {
     Eng.DeckCount = Eng.UsedCount;
     Eng.UsedCount = 0;
     if (Eng.DeckCount > 1) Deck_Shuffle(1, Eng.DeckCount);
+}
+
+// Nobody is asked: the stock is rebuilt from the used pile at once, and a stalemate ends the game.
+inline void Hooks_PlayUnattended() {
+    Hooks.RESHUFFLE = [] {
+        ReshuffleUsedPile();
+        return true;
+    };
+    Hooks.STALEMATE = [] {
+        Eng.StaleMode = 1;
+        return true;
+    };
 }
