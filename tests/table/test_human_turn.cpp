@@ -314,7 +314,7 @@ TEST_F(HumanTurnTest, PanelIconsAndTheGatheringOfASeat) {
     Tbl.TitleBarHeight = 26;
     picPanel_MouseDown(250, 40);
     EXPECT_EQ(opened, 2);
-    const double below = (topTw - form->TopTw()) / 15.0;
+    const double below = (topTw - form->TopTw()) / platform::kTwipsPerPixel;
     EXPECT_GT(below, form->picPanel.HeightPx() / 2);
     EXPECT_LT(below, form->picPanel.HeightPx());
     Com.Pturn = 1;

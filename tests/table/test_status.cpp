@@ -377,7 +377,8 @@ TEST_F(StatusTest, SystemInformationBox) {
     svc.boxes->Expect(platform::vbOK);
     DisplayStats();
     ASSERT_EQ(svc.boxes->shown.size(), 1u);
-    const QString w = QString::number(form->WidthTw() / 15), h = QString::number(form->HeightTw() / 15);
+    const QString w = QString::number(platform::PxOfTwips(form->WidthTw())),
+                  h = QString::number(platform::PxOfTwips(form->HeightTw()));
     EXPECT_EQ(svc.boxes->shown[0].text, "Resolution: \r\n 1024 X  768 pixels\r\n"
                                         " 32 bits per pixel  (True Color)\r\n\r\n"
                                         "15360 X 11520\r\n"

@@ -158,11 +158,13 @@ TEST_F(SurroundTest, AvatarsFitTheBoxAndAnEmptyPictureKeepsThePrevious) {
     EXPECT_EQ(form->ImgAvatar.HeightPx(), 130);
     form->Avatar_Show("Wide.png");
     EXPECT_EQ(form->ImgAvatar.WidthPx(), 130);
-    EXPECT_DOUBLE_EQ(form->ImgAvatar.HeightPx() * 15, 1580); // 1950 x 0.81, the half to even
+    EXPECT_DOUBLE_EQ(form->ImgAvatar.HeightPx() * platform::kTwipsPerPixel,
+                     1580); // 1950 x 0.81, the half to even
     // The slap picture sits on the avatar's bottom edge, just left of it.
     EXPECT_DOUBLE_EQ(form->imgSlap.TopPx() + form->imgSlap.HeightPx() + 2,
                      form->ImgAvatar.TopPx() + form->ImgAvatar.HeightPx());
-    EXPECT_DOUBLE_EQ(form->imgSlap.LeftPx() * 15, form->ImgAvatar.LeftPx() * 15 - 6);
+    EXPECT_DOUBLE_EQ(form->imgSlap.LeftPx() * platform::kTwipsPerPixel,
+                     form->ImgAvatar.LeftPx() * platform::kTwipsPerPixel - 6);
     WriteBytes(Com.UserPath + "Avatars/Empty.png", {});
     const QImage before = form->ImgAvatar.Picture();
     form->Avatar_Show("Empty.png");

@@ -230,7 +230,8 @@ int main(int argc, char** argv) {
 
     if (argc == 4 && QLatin1String(argv[1]) == QLatin1String("--move")) {
         const QPoint to(QString::fromLatin1(argv[2]).toInt(), QString::fromLatin1(argv[3]).toInt());
-        table->MoveFrameTw(to.x() * 15, to.y() * 15, table->WidthTw(), table->HeightTw());
+        table->MoveFrameTw(platform::TwipsOfPx(to.x()), platform::TwipsOfPx(to.y()), table->WidthTw(),
+                           table->HeightTw());
         Settle([w, to] { return w->frameGeometry().topLeft() == to; });
         PrintFrame("moved", w);
         table->Unload();
