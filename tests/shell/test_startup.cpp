@@ -9,6 +9,7 @@
 #include "shell/Profile.h"
 #include "shell/SavedGames.h"
 #include "shell/ShellState.h"
+#include "shell/DisplayKept.h"
 #include "shell/Startup.h"
 #include "shell/frmWelcome.h"
 #include "table/Display.h"
