@@ -1,5 +1,6 @@
 #include "engine/ScoreFiles.h"
 #include "common/Shared.h"
+#include "platform/RegularFile.h"
 #include "platform/Services.h"
 
 #include <QDir>
@@ -60,6 +61,8 @@ QString ScoreFile_Fault(platform::RecordFile& file, const QString& path, int rec
     if (!opened) {
         // A missing file read only is no fault: there is nothing kept yet.
         if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) return {};
+        if (QFileInfo::exists(path) && !platform::RegularFile_IsPlain(path))
+            return QStringLiteral("it is not a plain file");
         return file.ErrorString();
     }
     const qint64 size = QFileInfo(path).size();
@@ -79,8 +82,8 @@ bool ScoreFile_Open(platform::RecordFile& file, const QString& path, int recordL
     if (why.isEmpty()) return opened;
     file.Close();
     static QStringList told;
-    if (told.contains(path)) return false;
-    told << path;
+    if (told.contains(path + why)) return false;
+    told << path + why;
     platform::MsgBox(QStringLiteral("The score file \"%1\" cannot be used (%2).\nIt is left as it is; the "
                                     "scores of this session are not kept in it.")
                          .arg(QDir::toNativeSeparators(path), why),

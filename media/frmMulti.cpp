@@ -239,7 +239,7 @@ void MultiForm::CmdApply_Click() {
     if (seat_ == kPlayerSetup) {
         Com.PlayerAvatar = ckNoPlayerAvatar.Value() == 1 ? avatar_ : QString();
     } else {
-        if (RefusedPersonality(CboOpponent.Text())) return;
+        if (RefusedPersonality(CboOpponent.Text()) || CommentSet_Refused(CboComment.Text())) return;
         CheckPersonalitySounds();
         const OpponentEdit e{CboOpponent.Text(), levels_[seat_], avatar_, CboComment.Text(), soundColumn_};
         Opponent_Save(seat_ + 1, e, shownName_);

@@ -282,9 +282,11 @@ QString Profile_KeepDamaged() {
     const QString path = Profile_Path();
     const QString why = Com.DataPath.isEmpty() ? QString() : Profile_FileFault(path);
     if (why.isEmpty()) return {};
+    // A file kept from an earlier start is never overwritten.
     QString kept = path + QStringLiteral(".damaged");
-    if (QFileInfo::exists(kept))
-        kept += QDateTime::currentDateTime().toString(QStringLiteral("-yyyyMMdd-hhmmss"));
+    const QString dated = kept + QDateTime::currentDateTime().toString(QStringLiteral("-yyyyMMdd-hhmmss"));
+    for (int n = 1; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++n)
+        kept = n == 1 ? dated : dated + QLatin1Char('-') + QString::number(n);
     const bool moved = QFile::rename(path, kept);
     QString text = QStringLiteral("Your profile file \"%1\" is damaged (%2).\n")
                        .arg(QDir::toNativeSeparators(path), why);

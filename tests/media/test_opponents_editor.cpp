@@ -127,6 +127,27 @@ TEST_F(EditorTest, DefaultAvatarsStayAndNoAvatarMeansNothingToDelete) {
     EXPECT_EQ(Med.AvatarCount, 1);
 }
 
+// A deleted picture is named neither by the profile, in any slot and whatever its letter case,
+// nor by a seat: the next start finds no name of a file that has gone.
+TEST_F(EditorTest, ADeletedAvatarIsNamedNoMore) {
+    WriteBytes(Com.UserPath + "Avatars/Mine.jpg", "x");
+    Prof.Prefs.Identity(0).Avatar = "Mine.jpg";
+    Prof.Prefs.Identity(1).Avatar = "mine.JPG";
+    Prof.Prefs.Identity(2).Avatar = "Vex.jpg";
+    Prof.Prefs.Identity(3).Avatar = "Mine.jpg";
+    ASSERT_TRUE(Prefs_WriteRecord(2, Prof.Prefs));
+    Eng.Seat2Rec.RecAvatar = "Mine.jpg";
+    Com.PlayerAvatar = "Mine.jpg";
+    svc.boxes->Expect(platform::vbYes);
+    EXPECT_TRUE(Avatar_Delete("Mine.jpg"));
+    PlayerPrefs stored;
+    ASSERT_TRUE(Prefs_ReadRecord(2, &stored));
+    for (int e = 0; e <= 3; ++e)
+        EXPECT_EQ(stored.Identity(e).Avatar, e == 2 ? "Vex.jpg" : "") << e;
+    EXPECT_EQ(Eng.Seat2Rec.RecAvatar, "");
+    EXPECT_EQ(Com.PlayerAvatar, "");
+}
+
 TEST_F(EditorTest, DoneChangesTheGameSizeOnlyWhenItDiffers) {
     Com.NumPlayers = 2;
     Com.NumCenters = 3;

@@ -3,7 +3,10 @@
 #include "media/Preferences.h"
 #include "media/frmOptions.h"
 #include "platform/PickDialogs.h"
+#include "media/MediaLists.h"
+#include "media/MediaState.h"
 #include "shell/Profile.h"
+#include "shell/ProfileTable.h"
 #include "shell/ShellState.h"
 #include "tests/media/MediaTestSupport.h"
 #include "tests/support/TableSize.h"
@@ -138,6 +141,52 @@ TEST_F(PrefsWindowTest, ApplyTakesThePageShowingToTheTable) {
     EXPECT_EQ(table->Label9(2).Font().pointSizeF(), 11.0);
     EXPECT_EQ(table->Label9(2).BackStyle(), 1);
     EXPECT_EQ(table->Label9(2).BackColor(), Com.MatColour);
+}
+
+// The comment label's look chosen in Preferences comes back at the next start, when the profile's
+// options are applied to a table that has the design's look.
+TEST_F(PrefsWindowTest, TheCommentLabelsLookComesBackAtTheNextStart) {
+    w->SSTab1.SetCurrent(kPageFont);
+    colour = 0x00123456;
+    w->Command2_Click(2);
+    w->CKFnt.SetValue(1);
+    w->CmdApply_Click();
+    PlayerPrefs kept = Profile_Defaults();
+    Profile_StoreOptions(kept);
+    for (int i = 1; i <= Com.NumPlayers + 2; ++i)
+        table->Label9(i).SetForeColor(0);
+    table->Label9(2).SetBackStyle(0);
+    table->Label9(2).SetBackColor(0);
+    Shl.FontColour = 0;
+    Shl.FontBackdrop = false;
+    Com.MatColour = 0;
+    ProfileTable_Install();
+    Profile_Apply(kept, false);
+    for (int i = 1; i <= Com.NumPlayers + 2; ++i)
+        EXPECT_EQ(table->Label9(i).ForeColor(), 0x00123456u) << i;
+    EXPECT_EQ(table->Label9(2).BackStyle(), 1);
+    EXPECT_EQ(table->Label9(2).BackColor(), static_cast<quint32>(kept.MatColour));
+}
+
+// With no background chosen yet, the start shows the game's own board wherever the list sorts it;
+// a chosen one stays chosen.
+TEST_F(PrefsWindowTest, WithNoBackgroundChosenTheStartShowsTheGamesBoard) {
+    const QString folder = Com.UserPath + "Backgrounds/";
+    QDir().mkpath(folder);
+    for (const char* name : {"Aardvark.png", "GameBoard.png", "Zebra.png"})
+        QImage(4, 4, QImage::Format_RGB32).save(folder + name, "PNG");
+    List_Backgrounds();
+    ProfileTable_Install();
+    const struct {
+        int last;
+        QString shown;
+    } cases[] = {{0, "GameBoard.png"}, {1, "Aardvark.png"}, {3, "Zebra.png"}};
+    for (const auto& c : cases) {
+        Shl.LastBackground = c.last;
+        Options_Apply();
+        EXPECT_EQ(Tbl.BackgroundList.value(Tbl.BackgroundIndex - 1), c.shown) << c.last;
+    }
+    EXPECT_EQ(Tbl.BackgroundList.value(Med.GameBoardIndex - 1), "GameBoard.png");
 }
 
 // A choice made on one page stays while the player looks at the others, and OK applies every

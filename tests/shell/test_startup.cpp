@@ -10,6 +10,7 @@
 #include "shell/SavedGames.h"
 #include "shell/ShellState.h"
 #include "shell/DisplayKept.h"
+#include "shell/ProgramEnd.h"
 #include "shell/Startup.h"
 #include "shell/frmWelcome.h"
 #include "table/Display.h"
@@ -354,6 +355,35 @@ TEST_F(StartupTest, ClosingTheLoginTakesTheShownPlayerOrEndsTheProgram) {
     EXPECT_EQ(Com.PlayerName, "Bob");
     EXPECT_FALSE(welcome->Loaded());
     EXPECT_EQ(Profile_FindPlayer("Bob"), 1);
+}
+
+// A start-up left at the login, by its close box or by a logout's end signal, removes the move
+// history it had opened, as an exit from the table does.
+TEST_F(StartupTest, AStartLeftAtTheLoginLeavesNoMoveHistory) {
+    for (const bool signal : {false, true}) {
+        form = std::make_unique<FrmGrulm>();
+        Startup_Install();
+        Startup.Quit = [this] { ++quits; };
+        bool opened = false;
+        Startup.LoginShow = [&] {
+            opened = QFile::exists(Com.DataPath + "~tempmoves.sav");
+            if (signal) {
+                Program_EndAsked();
+                return;
+            }
+            welcome = std::make_unique<WelcomeForm>();
+            welcome->Show(false);
+            welcome->Window()->close();
+        };
+        form->Show();
+        const QString data = Com.DataPath;
+        QTest::qWait(10);
+        EXPECT_TRUE(opened) << signal;
+        EXPECT_FALSE(Boot.Started) << signal;
+        EXPECT_FALSE(form->Loaded()) << signal;
+        EXPECT_FALSE(QFile::exists(data + "~tempmoves.sav")) << signal;
+        Close();
+    }
 }
 
 TEST_F(StartupTest, AnUnexpectedErrorDuringStartUpIsShown) {
