@@ -73,9 +73,9 @@ QString LockPath() {
     return root + "/running.lock";
 }
 
+// Posted without a window to tie it to: the table may have gone another way first.
 void UnloadTable() {
-    TableForm& f = frmGrulm();
-    f.Unload();
+    if (HasTableForm()) frmGrulm().Unload();
 }
 
 enum class LockResult { Ours, OtherCopy, Failed };
@@ -318,7 +318,7 @@ void ShowWindow(TableForm& f) {
 // False when the login closed without a name: there is no game without a player, the program ends.
 bool MeetPlayer(TableForm& f) {
     if (Prof.PlayerRecord <= 1) {
-        Startup.LoginShow();
+        if (!Boot.EndAsked) Startup.LoginShow();
         if (Com.PlayerName.trimmed().isEmpty() || Boot.EndAsked) {
             Com.GameAbort = true;
             platform::Later(0, "timer", [] { UnloadTable(); });
@@ -338,6 +338,8 @@ bool MeetPlayer(TableForm& f) {
 
 void Grulm_FormLoad() {
     TableForm& f = frmGrulm();
+    Boot.Loading = true;
+    const std::unique_ptr<void, void (*)(void*)> loaded(&Boot, [](void*) { Boot.Loading = false; });
     ReadDebugSwitch();
     if (!FoldersAndLock()) return;
     Startup.SplashShow();
@@ -383,6 +385,12 @@ void Startup_WhenShown(std::function<void()> step) {
 }
 
 bool Grulm_QueryUnload() {
+    if (Boot.Loading) {
+        // The start-up waits on a window of its own (the login): it ends as at a logout's
+        // signal, once that window has gone, leaving no file behind.
+        Program_EndAsked();
+        return true;
+    }
     if (Eng.TableBusy || Eng.CompTurnActive) {
         // The running step stops at its next wait; the window closes once it has unwound.
         Eng.CancelFlag = true;

@@ -16,6 +16,7 @@ struct StartupState {
     QString NetOppName;
     QString NetDelim;
     bool Started = false;       // the load ran to its end
+    bool Loading = false;       // the load runs, perhaps waiting on the login
     bool CloseDeferred = false; // a close waits for the running step to unwind
     bool EndAsked = false;      // a logout or Ctrl+C came: the program ends as soon as it can
     // The game size the table is laid out for now; the design starts with two players and three piles.

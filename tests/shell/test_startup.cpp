@@ -357,31 +357,34 @@ TEST_F(StartupTest, ClosingTheLoginTakesTheShownPlayerOrEndsTheProgram) {
     EXPECT_EQ(Profile_FindPlayer("Bob"), 1);
 }
 
-// A start-up left at the login, by its close box or by a logout's end signal, removes the move
-// history it had opened, as an exit from the table does.
-TEST_F(StartupTest, AStartLeftAtTheLoginLeavesNoMoveHistory) {
-    for (const bool signal : {false, true}) {
+// A start-up left at the login, by the login's or the table's close box or by a logout's end
+// signal, ends the program and removes the move history it had opened, as an exit does.
+TEST_F(StartupTest, AStartLeftAtTheLoginEndsAndLeavesNoMoveHistory) {
+    enum Way { kLoginClosed, kTableClosed, kEndSignal };
+    for (const Way way : {kLoginClosed, kTableClosed, kEndSignal}) {
         form = std::make_unique<FrmGrulm>();
         Startup_Install();
         Startup.Quit = [this] { ++quits; };
         bool opened = false;
         Startup.LoginShow = [&] {
             opened = QFile::exists(Com.DataPath + "~tempmoves.sav");
-            if (signal) {
-                Program_EndAsked();
-                return;
-            }
             welcome = std::make_unique<WelcomeForm>();
             welcome->Show(false);
-            welcome->Window()->close();
+            // A name shown when the login is closed would be the player.
+            welcome->Combo1.SetText(way == kLoginClosed ? "" : "Ann");
+            if (way == kEndSignal) Program_EndAsked();
+            if (way == kTableClosed) form->Window()->close();
+            if (way == kLoginClosed) welcome->Window()->close();
         };
+        const int before = quits;
         form->Show();
         const QString data = Com.DataPath;
         QTest::qWait(10);
-        EXPECT_TRUE(opened) << signal;
-        EXPECT_FALSE(Boot.Started) << signal;
-        EXPECT_FALSE(form->Loaded()) << signal;
-        EXPECT_FALSE(QFile::exists(data + "~tempmoves.sav")) << signal;
+        EXPECT_TRUE(opened) << way;
+        EXPECT_FALSE(Boot.Started) << way;
+        EXPECT_FALSE(form->Loaded()) << way;
+        EXPECT_EQ(quits, before + 1) << way;
+        EXPECT_FALSE(QFile::exists(data + "~tempmoves.sav")) << way;
         Close();
     }
 }
