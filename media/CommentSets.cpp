@@ -124,7 +124,7 @@ QString CommentSet_NameFault(const QString& name) {
 bool CommentSet_Refused(const QString& name) {
     const QString why = CommentSet_NameFault(name);
     if (why.isEmpty()) return false;
-    platform::MsgBox(QStringLiteral("The comment set \"%1\" cannot be chosen.\n%2").arg(name, why),
+    platform::MsgBox(QStringLiteral("\"%1\" cannot name a comment set.\n%2").arg(name, why),
                      platform::vbExclamation, QStringLiteral("Comment File"));
     return true;
 }

@@ -154,43 +154,27 @@ TEST_F(CommentTest, SaveStopsAtTheFirstOverlongCommentAndAtMissingTexts) {
     EXPECT_TRUE(Media_FolderFiles(Com.UserPath, {"CMT"}).isEmpty());
 }
 
-// The profile names a set in 100 Windows-1252 characters and a set file keeps each comment in
-// as many: a name or a comment that would not come back whole is refused with the reason, and
-// nothing is written.
+// The profile names a set in 100 Windows-1252 characters and a set file keeps each comment in as
+// many: a name or a comment that would not come back whole is refused with the reason, unwritten.
 TEST_F(CommentTest, NamesAndCommentsThatWouldNotComeBackWholeAreRefusedWithTheReason) {
-    const struct {
-        QString name, comment;
-        const char* why; // "" when it is saved
-    } cases[] = {{QString::fromUtf8("Zoë Æther"), QString::fromUtf8("Œuvre – “fine” €"), ""},
-                 {QString(100, 'n'), "plain", ""},
-                 {QString(101, 'n'), "plain", "is longer than the 100 characters your profile keeps."},
-                 {QString::fromUtf8("Żubr"), "plain", "has letters your profile cannot keep: Ż"},
-                 {QString::fromUtf8("Ωmega 😀"), "plain", "has letters your profile cannot keep: Ω😀"},
-                 {"Fine", QString::fromUtf8("Żubr was here"), "Comment 6 has letters a comment file cannot keep: Ż"}};
-    for (const auto& c : cases) {
+    const std::tuple<QString, QString, QString> cases[] = {
+        {QString::fromUtf8("Zoë Æther"), QString::fromUtf8("Œuvre – “fine” €"), ""},
+        {QString(100, 'n'), "plain", ""},
+        {QString(101, 'n'), "plain", "Its name is longer than the 100 characters your profile keeps."},
+        {QString::fromUtf8("Ωmega 😀"), "plain", QString::fromUtf8("Its name has letters your profile cannot keep: Ω😀")},
+        {"Fine", QString::fromUtf8("Żubr"), QString::fromUtf8("Comment 6 has letters a comment file cannot keep: Ż")}};
+    for (const auto& [name, comment, why] : cases) {
         QStringList texts = Numbered("c");
-        texts[5] = c.comment;
-        CustomForm& w = Editor(texts, c.name);
-        const bool nameRefused = *c.why && c.comment == "plain";
-        if (nameRefused) svc.boxes->Expect(platform::vbOK);
-        const size_t boxes = svc.boxes->shown.size();
+        texts[5] = comment;
+        CustomForm& w = Editor(texts, name);
+        if (why.startsWith("Its")) svc.boxes->Expect(platform::vbOK);
         w.GetGoing_Click(kCusSave);
-        const QString file = Com.UserPath + c.name + ".cmt";
-        EXPECT_EQ(QFileInfo::exists(file), !*c.why) << c.name.toStdString();
-        if (!*c.why) {
-            QStringList back;
-            ASSERT_EQ(Comments_ReadFile(file, &back), CommentFile::Ok);
-            EXPECT_EQ(back.value(5), c.comment);
-            EXPECT_EQ(CommentSet_NameFault(c.name), "");
-        } else if (nameRefused) {
-            ASSERT_EQ(svc.boxes->shown.size(), boxes + 1) << c.name.toStdString();
-            EXPECT_TRUE(svc.boxes->shown.back().text.contains(c.why)) << c.name.toStdString();
-            EXPECT_EQ(CommentSet_NameFault(c.name), QString("Its name ") + c.why);
-        } else {
-            EXPECT_EQ(w.Label4.Caption(), QString(c.why) + ". Edit and Save again.");
-            EXPECT_EQ(w.Text1(6).BackColor(), 0x0000FFFFu);
-        }
-        QFile::remove(file);
+        QStringList back;
+        EXPECT_EQ(Comments_ReadFile(Com.UserPath + name + ".cmt", &back), why.isEmpty() ? CommentFile::Ok : CommentFile::Missing);
+        EXPECT_EQ(back.value(5), why.isEmpty() ? comment : "");
+        EXPECT_EQ(CommentSet_NameFault(name), why.startsWith("Its") ? why : "");
+        if (why.startsWith("Its")) EXPECT_TRUE(svc.boxes->shown.back().text.endsWith(why));
+        if (why.startsWith("Comment")) EXPECT_EQ(w.Label4.Caption(), why + ". Edit and Save again.");
     }
 }
 

@@ -128,24 +128,19 @@ TEST_F(EditorTest, DefaultAvatarsStayAndNoAvatarMeansNothingToDelete) {
 }
 
 // A deleted picture is named neither by the profile, in any slot and whatever its letter case,
-// nor by a seat: the next start finds no name of a file that has gone.
+// nor by a seat.
 TEST_F(EditorTest, ADeletedAvatarIsNamedNoMore) {
     WriteBytes(Com.UserPath + "Avatars/Mine.jpg", "x");
-    Prof.Prefs.Identity(0).Avatar = "Mine.jpg";
-    Prof.Prefs.Identity(1).Avatar = "mine.JPG";
-    Prof.Prefs.Identity(2).Avatar = "Vex.jpg";
-    Prof.Prefs.Identity(3).Avatar = "Mine.jpg";
-    ASSERT_TRUE(Prefs_WriteRecord(2, Prof.Prefs));
-    Eng.Seat2Rec.RecAvatar = "Mine.jpg";
-    Com.PlayerAvatar = "Mine.jpg";
+    for (const auto& [e, avatar] : {std::pair{0, "Mine.jpg"}, {1, "mine.JPG"}, {2, "Vex.jpg"}, {3, "Mine.jpg"}})
+        Prof.Prefs.Identity(e).Avatar = avatar;
+    Eng.Seat2Rec.RecAvatar = Com.PlayerAvatar = "Mine.jpg";
     svc.boxes->Expect(platform::vbYes);
     EXPECT_TRUE(Avatar_Delete("Mine.jpg"));
     PlayerPrefs stored;
     ASSERT_TRUE(Prefs_ReadRecord(2, &stored));
     for (int e = 0; e <= 3; ++e)
         EXPECT_EQ(stored.Identity(e).Avatar, e == 2 ? "Vex.jpg" : "") << e;
-    EXPECT_EQ(Eng.Seat2Rec.RecAvatar, "");
-    EXPECT_EQ(Com.PlayerAvatar, "");
+    EXPECT_EQ(Eng.Seat2Rec.RecAvatar + Com.PlayerAvatar, "");
 }
 
 TEST_F(EditorTest, DoneChangesTheGameSizeOnlyWhenItDiffers) {

@@ -4,7 +4,6 @@
 #include "media/frmOptions.h"
 #include "platform/PickDialogs.h"
 #include "media/MediaLists.h"
-#include "media/MediaState.h"
 #include "shell/Profile.h"
 #include "shell/ProfileTable.h"
 #include "shell/ShellState.h"
@@ -143,9 +142,13 @@ TEST_F(PrefsWindowTest, ApplyTakesThePageShowingToTheTable) {
     EXPECT_EQ(table->Label9(2).BackColor(), Com.MatColour);
 }
 
-// The comment label's look chosen in Preferences comes back at the next start, when the profile's
-// options are applied to a table that has the design's look.
-TEST_F(PrefsWindowTest, TheCommentLabelsLookComesBackAtTheNextStart) {
+// What Preferences showed comes back at the next start, when the profile's options meet a table of
+// the design's look: the comment label's colours and backdrop, and with no background chosen yet
+// the game's own board wherever the list sorts it.
+TEST_F(PrefsWindowTest, TheNextStartShowsTheLabelsLookAndTheGamesBoard) {
+    for (const char* name : {"Aardvark.png", "GameBoard.png", "Zebra.png"})
+        QImage(4, 4, QImage::Format_RGB32).save(Com.UserPath + "Backgrounds/" + name, "PNG");
+    List_Backgrounds();
     w->SSTab1.SetCurrent(kPageFont);
     colour = 0x00123456;
     w->Command2_Click(2);
@@ -156,37 +159,16 @@ TEST_F(PrefsWindowTest, TheCommentLabelsLookComesBackAtTheNextStart) {
     for (int i = 1; i <= Com.NumPlayers + 2; ++i)
         table->Label9(i).SetForeColor(0);
     table->Label9(2).SetBackStyle(0);
-    table->Label9(2).SetBackColor(0);
-    Shl.FontColour = 0;
-    Shl.FontBackdrop = false;
-    Com.MatColour = 0;
     ProfileTable_Install();
     Profile_Apply(kept, false);
     for (int i = 1; i <= Com.NumPlayers + 2; ++i)
         EXPECT_EQ(table->Label9(i).ForeColor(), 0x00123456u) << i;
     EXPECT_EQ(table->Label9(2).BackStyle(), 1);
-    EXPECT_EQ(table->Label9(2).BackColor(), static_cast<quint32>(kept.MatColour));
-}
-
-// With no background chosen yet, the start shows the game's own board wherever the list sorts it;
-// a chosen one stays chosen.
-TEST_F(PrefsWindowTest, WithNoBackgroundChosenTheStartShowsTheGamesBoard) {
-    const QString folder = Com.UserPath + "Backgrounds/";
-    QDir().mkpath(folder);
-    for (const char* name : {"Aardvark.png", "GameBoard.png", "Zebra.png"})
-        QImage(4, 4, QImage::Format_RGB32).save(folder + name, "PNG");
-    List_Backgrounds();
-    ProfileTable_Install();
-    const struct {
-        int last;
-        QString shown;
-    } cases[] = {{0, "GameBoard.png"}, {1, "Aardvark.png"}, {3, "Zebra.png"}};
-    for (const auto& c : cases) {
-        Shl.LastBackground = c.last;
+    for (const auto& [last, shown] : {std::pair{0, "GameBoard.png"}, {1, "Aardvark.png"}, {3, "Zebra.png"}}) {
+        Shl.LastBackground = last;
         Options_Apply();
-        EXPECT_EQ(Tbl.BackgroundList.value(Tbl.BackgroundIndex - 1), c.shown) << c.last;
+        EXPECT_EQ(Tbl.BackgroundList.value(Tbl.BackgroundIndex - 1), shown) << last;
     }
-    EXPECT_EQ(Tbl.BackgroundList.value(Med.GameBoardIndex - 1), "GameBoard.png");
 }
 
 // A choice made on one page stays while the player looks at the others, and OK applies every

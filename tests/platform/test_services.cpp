@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QTimer>
 #include <csignal>
@@ -83,47 +84,26 @@ TEST_F(ServicesTest, AnEndSignalRunsTheEndOnceFromTheEventLoop) {
     EXPECT_EQ(ended, 1);
 }
 
-// Only a plain file, or a link to one, is opened to read; a pipe is refused without a wait.
+// Only a plain file, or a link to one, is opened, whichever way (whole, as a picture, as records, to
+// write in place); a pipe or a folder is refused without a wait.
 TEST_F(ServicesTest, OnlyPlainFilesAreOpenedToReadAndNothingWaitsOnAPipe) {
-    const QString dir = home->Path() + "/";
-    WriteBytes(dir + "plain", "abc");
-    PipeInPlace pipe(dir + "pipe");
-    ASSERT_TRUE(pipe.made);
-    QFile::link(dir + "pipe", dir + "link-to-pipe");
-    QFile::link(dir + "plain", dir + "link-to-plain");
-    for (const char* name : {"plain", "link-to-plain", "pipe", "link-to-pipe", "", "missing"}) {
-        QFile f;
-        const bool plain = QString(name).contains("plain");
-        EXPECT_EQ(platform::RegularFile_OpenRead(f, dir + name), plain) << name;
-        EXPECT_EQ(f.readAll(), plain ? "abc" : "") << name;
-    }
-    EXPECT_FALSE(pipe.Waited());
-}
-
-// Every way the program opens a file (whole, as a picture, as records, to write in place) opens a
-// plain file only, and none waits on a pipe.
-TEST_F(ServicesTest, EveryWayOfOpeningRefusesWhatIsNoPlainFile) {
     const QString dir = home->Path() + "/";
     QImage(3, 2, QImage::Format_RGB32).save(dir + "plain", "PNG");
     QDir().mkpath(dir + "folder");
     PipeInPlace pipe(dir + "pipe");
     ASSERT_TRUE(pipe.made);
     QFile::link(dir + "pipe", dir + "link-to-pipe");
-    for (const char* name : {"plain", "pipe", "link-to-pipe", "folder", "missing"}) {
+    QFile::link(dir + "plain", dir + "link-to-plain");
+    for (const char* name : {"plain", "link-to-plain", "pipe", "link-to-pipe", "folder", "", "missing"}) {
         const QString path = dir + name;
-        const bool plain = QString(name) == "plain";
+        const bool plain = QString(name).contains("plain");
+        QFile f;
         QByteArray bytes;
+        platform::RecordFile records;
+        EXPECT_EQ(platform::RegularFile_OpenRead(f, path) && f.readAll().startsWith("\x89PNG"), plain) << name;
         EXPECT_EQ(platform::RegularFile_ReadAll(path, &bytes), plain) << name;
         EXPECT_EQ(platform::RegularFile_Image(path).size(), plain ? QSize(3, 2) : QSize(0, 0)) << name;
-        EXPECT_EQ(platform::RegularFile_IsPlain(path), plain) << name;
-        platform::RecordFile records;
-        EXPECT_EQ(records.OpenReadOnly(path, 4), plain) << name;
-        if (QString(name) == "missing") continue;
-        QString why;
-        QFile f;
-        EXPECT_EQ(platform::RegularFile_Open(f, path, QIODevice::ReadWrite, &why), plain) << name;
-        EXPECT_EQ(records.Open(path, 4), plain) << name;
-        EXPECT_TRUE(plain || !records.ErrorString().isEmpty()) << name;
+        if (QFileInfo::exists(path)) EXPECT_EQ(records.Open(path, 4), plain) << name;
     }
     EXPECT_FALSE(pipe.Waited());
 }

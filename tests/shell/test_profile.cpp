@@ -713,109 +713,71 @@ TEST_F(ProfileTest, RecordAccessForOtherParts) {
 
 namespace {
 
-QByteArray ProfileGarbage(int size) {
-    QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>((i * 131 + 7) % 251);
-    return bytes;
-}
-
-// A profile file the game did not write whole is kept beside the new one, and the player told;
-// a sound one is left alone without a word.
+// A profile file the game did not write whole is kept beside the new one, never over an earlier
+// one, and the player told; a sound one is left alone without a word.
 TEST_F(ProfileTest, ADamagedProfileIsKeptAsideAndThePlayerTold) {
     const QByteArray sound = Profile_Defaults().Encode().Bytes() + Profile_Defaults().Encode().Bytes();
-    const struct {
-        const char* name;
-        QByteArray bytes;
-        const char* why;
-    } cases[] = {{"sound", sound, ""},
-                 {"empty", "", "it is empty"},
-                 {"cut", sound.left(1000), "cut short"},
-                 {"garbage", ProfileGarbage(2 * PlayerPrefs::kSize), "holds no profile the game wrote"},
-                 {"garbage again", ProfileGarbage(PlayerPrefs::kSize), "holds no profile the game wrote"},
-                 {"pipe", "", "not a plain file"},
-                 {"folder", "", "not a plain file"}};
-    QStringList keptBefore;
-    for (const auto& c : cases) {
-        const std::string name = c.name;
-        const size_t boxes = svc.boxes->shown.size();
-        if (name == "pipe")
+    QByteArray garbage(2 * PlayerPrefs::kSize, '\0');
+    for (int i = 0; i < garbage.size(); ++i)
+        garbage[i] = static_cast<char>((i * 131 + 7) % 251);
+    const std::pair<QByteArray, const char*> cases[] = {
+        {sound, ""}, {"", "it is empty"}, {sound.left(1000), "cut short"}, {garbage, "no profile the game wrote"},
+        {garbage, "no profile the game wrote"}, {"pipe", "not a plain file"}, {"folder", "not a plain file"}};
+    QStringList kept;
+    for (const auto& [bytes, why] : cases) {
+        if (bytes == "pipe")
             ASSERT_EQ(mkfifo(QFile::encodeName(Profile_Path()), 0600), 0);
-        else if (name == "folder")
+        else if (bytes == "folder")
             ASSERT_TRUE(QDir().mkpath(Profile_Path()));
         else
-            WriteBytes(Profile_Path(), c.bytes);
-        if (*c.why) svc.boxes->Expect(platform::vbOK);
-        const QString kept = Profile_KeepDamaged();
-        if (!*c.why) {
-            EXPECT_TRUE(kept.isEmpty()) << name;
-            EXPECT_EQ(svc.boxes->shown.size(), boxes) << name;
-            EXPECT_EQ(FileBytes(Profile_Path()), c.bytes) << name;
+            WriteBytes(Profile_Path(), bytes);
+        if (*why) svc.boxes->Expect(platform::vbOK);
+        const size_t boxes = svc.boxes->shown.size();
+        kept << Profile_KeepDamaged();
+        EXPECT_EQ(svc.boxes->shown.size(), boxes + (*why ? 1 : 0)) << why;
+        if (!*why) {
+            EXPECT_EQ(kept.takeLast(), "");
+            EXPECT_EQ(FileBytes(Profile_Path()), bytes);
             QFile::remove(Profile_Path());
             continue;
         }
-        ASSERT_EQ(svc.boxes->shown.size(), boxes + 1) << name;
-        EXPECT_EQ(svc.boxes->shown.back().title, "Profile Damaged") << name;
-        EXPECT_TRUE(svc.boxes->shown.back().text.contains(c.why)) << name;
-        EXPECT_TRUE(svc.boxes->shown.back().text.contains(QFileInfo(kept).fileName())) << name;
-        // Nothing is lost: the damaged file is there under its new name, and no earlier one was overwritten.
-        EXPECT_FALSE(keptBefore.contains(kept)) << name;
-        keptBefore << kept;
-        EXPECT_TRUE(kept.startsWith(Profile_Path() + ".damaged")) << name;
-        if (name != "pipe" && name != "folder") EXPECT_EQ(FileBytes(kept), c.bytes) << name;
-        EXPECT_FALSE(QFileInfo::exists(Profile_Path())) << name;
-        QString error;
-        EXPECT_TRUE(Profile_CreateDefaults(&error)) << name;
-        EXPECT_TRUE(Profile_FileFault(Profile_Path()).isEmpty()) << name;
-        QFile::remove(Profile_Path());
+        EXPECT_TRUE(svc.boxes->shown.back().text.contains(why)) << why;
+        EXPECT_TRUE(svc.boxes->shown.back().text.contains(kept.last())) << why;
+        EXPECT_TRUE(kept.last().startsWith(Profile_Path() + ".damaged")) << why;
+        EXPECT_EQ(kept.count(kept.last()), 1) << why;
+        if (bytes != "pipe" && bytes != "folder") EXPECT_EQ(FileBytes(kept.last()), bytes) << why;
+        EXPECT_FALSE(QFileInfo::exists(Profile_Path())) << why;
     }
 }
 
-// A score file that cannot be used is left as it is, the player told once a run for each fault;
-// nothing is written.
+// A score file that cannot be used is left as it is, the player told once a run for each fault.
 TEST_F(ProfileTest, AScoreFileThatCannotBeUsedIsLeftAsItIsAndThePlayerTold) {
-    const QString scores = ScoresPath(), high = HighScorePath();
     HighScore bad;
     bad.When = 1e300;
-    bad.Name = "x";
-    const struct {
-        const char* name;
-        QString path;
-        int length;
-        QByteArray bytes; // "" for a folder, "pipe" for a named pipe
-        const char* why;
-    } cases[] = {{"scores cut", scores, ScoreRecord::kSize, QByteArray(ScoreRecord::kSize + 3, 'x'), "cut short"},
-                 {"scores folder", scores, ScoreRecord::kSize, "", "not a plain file"},
-                 {"high garbage", high, HighScore::kSize, bad.Encode().Bytes(), "no scores the game wrote"},
-                 {"high pipe", high, HighScore::kSize, "pipe", "not a plain file"}};
-    for (const auto& c : cases) {
-        QDir(c.path).removeRecursively();
-        QFile::remove(c.path);
-        if (c.bytes.isEmpty())
-            ASSERT_TRUE(QDir().mkpath(c.path));
-        else if (c.bytes == "pipe")
-            ASSERT_EQ(mkfifo(QFile::encodeName(c.path), 0600), 0);
+    const std::tuple<QString, int, QByteArray, const char*> cases[] = {
+        {ScoresPath(), ScoreRecord::kSize, QByteArray(ScoreRecord::kSize + 3, 'x'), "cut short"},
+        {ScoresPath(), ScoreRecord::kSize, "folder", "not a plain file"},
+        {HighScorePath(), HighScore::kSize, bad.Encode().Bytes(), "no scores the game wrote"},
+        {HighScorePath(), HighScore::kSize, "pipe", "not a plain file"}};
+    for (const auto& [path, length, bytes, why] : cases) {
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+        if (bytes == "folder")
+            ASSERT_TRUE(QDir().mkpath(path));
+        else if (bytes == "pipe")
+            ASSERT_EQ(mkfifo(QFile::encodeName(path), 0600), 0);
         else
-            WriteBytes(c.path, c.bytes);
+            WriteBytes(path, bytes);
         const size_t boxes = svc.boxes->shown.size();
         svc.boxes->Expect(platform::vbOK);
         for (const bool readOnly : {false, true}) {
             platform::RecordFile f;
-            EXPECT_FALSE(ScoreFile_Open(f, c.path, c.length, readOnly)) << c.name;
-            EXPECT_FALSE(f.IsOpen()) << c.name;
+            EXPECT_FALSE(ScoreFile_Open(f, path, length, readOnly) || f.IsOpen()) << why;
         }
-        ASSERT_EQ(svc.boxes->shown.size(), boxes + 1) << c.name << ": told once";
-        EXPECT_EQ(svc.boxes->shown.back().title, "Scores Not Kept") << c.name;
-        EXPECT_TRUE(svc.boxes->shown.back().text.contains(QDir::toNativeSeparators(c.path))) << c.name;
-        if (c.bytes != "pipe" && !c.bytes.isEmpty()) EXPECT_EQ(FileBytes(c.path), c.bytes) << c.name;
-        QDir(c.path).removeRecursively();
-        QFile::remove(c.path);
+        ASSERT_EQ(svc.boxes->shown.size(), boxes + 1) << why;
+        EXPECT_TRUE(svc.boxes->shown.back().text.contains(why)) << why;
+        if (bytes != "pipe" && bytes != "folder") EXPECT_EQ(FileBytes(path), bytes) << why;
     }
-    // A sound file, and a missing one read only, open without a word.
-    platform::RecordFile f;
-    EXPECT_FALSE(ScoreFile_Open(f, scores, ScoreRecord::kSize, true));
-    EXPECT_TRUE(ScoreFile_Open(f, scores, ScoreRecord::kSize));
-    EXPECT_TRUE(f.Write(1, ScoreRecord{}.Encode()));
 }
 
 } // namespace

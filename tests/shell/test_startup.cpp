@@ -360,29 +360,25 @@ TEST_F(StartupTest, ClosingTheLoginTakesTheShownPlayerOrEndsTheProgram) {
 // A start-up left at the login, by the login's or the table's close box or by a logout's end
 // signal, ends the program and removes the move history it had opened, as an exit does.
 TEST_F(StartupTest, AStartLeftAtTheLoginEndsAndLeavesNoMoveHistory) {
-    enum Way { kLoginClosed, kTableClosed, kEndSignal };
-    for (const Way way : {kLoginClosed, kTableClosed, kEndSignal}) {
+    for (const int way : {0, 1, 2}) {
+        const int before = quits;
+        bool opened = false;
         form = std::make_unique<FrmGrulm>();
         Startup_Install();
         Startup.Quit = [this] { ++quits; };
-        bool opened = false;
-        Startup.LoginShow = [&] {
+        Startup.LoginShow = [&, way] {
             opened = QFile::exists(Com.DataPath + "~tempmoves.sav");
             welcome = std::make_unique<WelcomeForm>();
             welcome->Show(false);
-            // A name shown when the login is closed would be the player.
-            welcome->Combo1.SetText(way == kLoginClosed ? "" : "Ann");
-            if (way == kEndSignal) Program_EndAsked();
-            if (way == kTableClosed) form->Window()->close();
-            if (way == kLoginClosed) welcome->Window()->close();
+            welcome->Combo1.SetText(way == 0 ? "" : "Ann"); // a name shown at the close is the player
+            if (way == 2) Program_EndAsked();
+            if (way == 1) form->Window()->close();
+            if (way == 0) welcome->Window()->close();
         };
-        const int before = quits;
         form->Show();
         const QString data = Com.DataPath;
         QTest::qWait(10);
-        EXPECT_TRUE(opened) << way;
-        EXPECT_FALSE(Boot.Started) << way;
-        EXPECT_FALSE(form->Loaded()) << way;
+        EXPECT_TRUE(opened && !Boot.Started && !form->Loaded()) << way;
         EXPECT_EQ(quits, before + 1) << way;
         EXPECT_FALSE(QFile::exists(data + "~tempmoves.sav")) << way;
         Close();
