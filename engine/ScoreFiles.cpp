@@ -1,5 +1,10 @@
 #include "engine/ScoreFiles.h"
 #include "common/Shared.h"
+#include "platform/RegularFile.h"
+#include "platform/Services.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QtEndian>
 #include <algorithm>
@@ -50,6 +55,40 @@ QDateTime FromOleDate(double days) {
     const double whole = std::floor(days);
     const qint64 ms = std::llround((days - whole) * kMsPerDay);
     return QDateTime(kOleEpoch.addDays(static_cast<qint64>(whole)), QTime(0, 0)).addMSecs(ms);
+}
+
+QString ScoreFile_Fault(platform::RecordFile& file, const QString& path, int recordLength, bool opened) {
+    if (!opened) {
+        // A missing file read only is no fault: there is nothing kept yet.
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) return {};
+        if (QFileInfo::exists(path) && !platform::RegularFile_IsPlain(path))
+            return QStringLiteral("it is not a plain file");
+        return file.ErrorString();
+    }
+    const qint64 size = QFileInfo(path).size();
+    if (size % recordLength != 0) return QStringLiteral("it has been cut short or is not a score file");
+    if (recordLength != HighScore::kSize) return {};
+    for (int i = 1; i <= file.RecordCount(); ++i) {
+        const HighScore h = HighScore::Decode(file.Read(i));
+        if (!h.Empty() && !FromOleDate(h.When).isValid()) return QStringLiteral("it holds no scores the game wrote");
+    }
+    return {};
+}
+
+bool ScoreFile_Open(platform::RecordFile& file, const QString& path, int recordLength, bool readOnly) {
+    const bool opened =
+        readOnly ? file.OpenReadOnly(path, recordLength) : file.Open(path, recordLength);
+    const QString why = ScoreFile_Fault(file, path, recordLength, opened);
+    if (why.isEmpty()) return opened;
+    file.Close();
+    static QStringList told;
+    if (told.contains(path + why)) return false;
+    told << path + why;
+    platform::MsgBox(QStringLiteral("The score file \"%1\" cannot be used (%2).\nIt is left as it is; the "
+                                    "scores of this session are not kept in it.")
+                         .arg(QDir::toNativeSeparators(path), why),
+                     platform::vbExclamation, QStringLiteral("Scores Not Kept"));
+    return false;
 }
 
 QString ScoresPath() {

@@ -3,6 +3,7 @@
 // computer's best runs) and "highscore.ran" (the ten best runs by total, then the
 // ten best side runs by side cards).
 #include "common/Records.h"
+#include "platform/RecordFile.h"
 
 #include <QDateTime>
 #include <QString>
@@ -45,6 +46,13 @@ QDateTime FromOleDate(double days);
 // The files' paths in the data folder.
 QString ScoresPath();
 QString HighScorePath();
+
+// Opens a score file of `recordLength`-byte records, to write as well unless `readOnly`. A file that
+// cannot be opened (a folder, a pipe, no right to write) or is damaged (cut, or garbage) is
+// left as it is and the player told, once a run for each file; false then.
+bool ScoreFile_Open(platform::RecordFile& file, const QString& path, int recordLength, bool readOnly = false);
+// The words the player is told for a score file that cannot be used; "" when it can.
+QString ScoreFile_Fault(platform::RecordFile& file, const QString& path, int recordLength, bool opened);
 
 // A counter kept in 16 bits stops at the limits instead of wrapping.
 int Saturate16(long long v);

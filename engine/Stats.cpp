@@ -40,7 +40,7 @@ void SetPanel(int panel, const QString& text) {
 // the record stays out, one that reaches it becomes the new record.
 bool Computer_Record(bool sideList, int score, int side) {
     platform::RecordFile scores;
-    if (!scores.Open(ScoresPath(), ScoreRecord::kSize)) return false;
+    if (!ScoreFile_Open(scores, ScoresPath(), ScoreRecord::kSize)) return false;
     const int recno = sideList ? kComputerBestSide : kComputerBestRun;
     ScoreRecord rec = ScoreRecord::Decode(scores.Read(recno));
     if (sideList ? side < rec.A : score < rec.D) return false;
@@ -142,7 +142,7 @@ void StatsHigh(int who, int first, int last, int row, int score, int side) {
     platform::RecordFile file;
     if (who == kStatsComputerBest) {
         if (!Computer_Record(sideList, score, side)) return;
-        if (!file.Open(HighScorePath(), HighScore::kSize)) return;
+        if (!ScoreFile_Open(file, HighScorePath(), HighScore::kSize)) return;
         // The main personality keeps one entry per list: its old one goes.
         for (int i = first; i <= last; ++i) {
             if (HighScore::Decode(file.Read(i)).Name.trimmed() != QLatin1String(kMainPersonality)) continue;
@@ -151,7 +151,7 @@ void StatsHigh(int who, int first, int last, int row, int score, int side) {
             file.Write(last, HighScore{}.Encode());
             break;
         }
-    } else if (!file.Open(HighScorePath(), HighScore::kSize)) {
+    } else if (!ScoreFile_Open(file, HighScorePath(), HighScore::kSize)) {
         return;
     }
 

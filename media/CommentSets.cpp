@@ -5,6 +5,7 @@
 #include "media/MediaState.h"
 #include "platform/RegularFile.h"
 #include "platform/Services.h"
+#include "platform/Text1252.h"
 #include "shell/Profile.h"
 #include "shell/Utilities.h"
 
@@ -109,12 +110,33 @@ bool CommentSet_BadName(const QString& name) {
         BadFileName_Tell();
         return true;
     }
-    return BadFileName(name);
+    if (BadFileName(name)) return true;
+    return CommentSet_Refused(name);
 }
 
-int Comments_FirstTooLong(const QStringList& texts) {
-    for (int i = 0; i < texts.size(); ++i)
-        if (texts.at(i).trimmed().size() > kCommentChars) return i + 1;
+QString CommentSet_NameFault(const QString& name) {
+    if (name == QLatin1String(kNoComments) || name == QLatin1String(kDefaultPersonality)) return {};
+    constexpr int kSetNameWidth = PlayerIdentity::kFields[PlayerIdentity::kCommentSet].size;
+    const QString fault = platform::Cp1252_KeepFault(name, kSetNameWidth, QStringLiteral("your profile"));
+    return fault.isEmpty() ? fault : QStringLiteral("Its name ") + fault;
+}
+
+bool CommentSet_Refused(const QString& name) {
+    const QString why = CommentSet_NameFault(name);
+    if (why.isEmpty()) return false;
+    platform::MsgBox(QStringLiteral("\"%1\" cannot name a comment set.\n%2").arg(name, why),
+                     platform::vbExclamation, QStringLiteral("Comment File"));
+    return true;
+}
+
+int Comments_FirstUnkept(const QStringList& texts, QString* why) {
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString fault =
+            platform::Cp1252_KeepFault(texts.at(i).trimmed(), kCommentChars, QStringLiteral("a comment file"));
+        if (fault.isEmpty()) continue;
+        if (why) *why = fault;
+        return i + 1;
+    }
     return 0;
 }
 

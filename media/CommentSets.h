@@ -26,10 +26,17 @@ bool Media_CopyFile(const QString& from, const QString& to, QString* error);
 QString CommentSet_Name(const QString& typed);
 // True, after telling the user with the bad-name message, when `name` cannot be a
 // file name of the user folder (a path separator, : * ? " < > | or a control character)
-// or names one of the comment lists' own choices, "No Comments" and "Default Personality".
+// or names one of the comment lists' own choices, "No Comments" and "Default Personality", or
+// is a name the profile cannot keep (over 100 characters, letters outside Windows-1252).
 bool CommentSet_BadName(const QString& name);
-// The first text (1-based) that is longer than a comment may be, trimmed; 0 when none.
-int Comments_FirstTooLong(const QStringList& texts);
+// The profile names a comment set in 100 Windows-1252 characters: why it cannot keep `name`
+// ("" when it can).
+QString CommentSet_NameFault(const QString& name);
+// True, after telling the user the reason, when the profile cannot keep `name`.
+bool CommentSet_Refused(const QString& name);
+// The first text (1-based) that a comment file cannot keep whole, trimmed (too long, or letters
+// outside its code page), `why` the reason; 0 when none.
+int Comments_FirstUnkept(const QStringList& texts, QString* why);
 
 // Seat 2 speaks these comments now; its comment set is recorded in the player's
 // profile (opponent slot 1).

@@ -2,6 +2,7 @@
 #include "common/Shared.h"
 #include "media/MediaState.h"
 #include "platform/Services.h"
+#include "table/Backgrounds.h"
 #include "table/TableState.h"
 
 #include <QDir>
@@ -70,14 +71,12 @@ void List_Avatars() {
 void List_Backgrounds() {
     Fill(Med.BackgroundList, Tbl.BackgroundCount,
          Media_FolderFiles(Com.UserPath + "Backgrounds/", kPictureEndings), false);
-    Med.GameBoardIndex = 0;
-    for (int i = 1; i <= Tbl.BackgroundCount; ++i)
-        if (Med.BackgroundList(i) == QLatin1String(kGameBoard)) Med.GameBoardIndex = i;
     if (Tbl.BackgroundIndex < 0 || Tbl.BackgroundIndex > Tbl.BackgroundCount + 1) Tbl.BackgroundIndex = 1;
     // The table cycles through the same list, in the same order, that removing reads.
     Tbl.BackgroundList.clear();
     for (int i = 1; i <= Tbl.BackgroundCount; ++i)
         Tbl.BackgroundList << Med.BackgroundList(i);
+    Med.GameBoardIndex = Background_BoardIndex();
 }
 
 void List_ScoreFiles() {

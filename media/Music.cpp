@@ -1,4 +1,5 @@
 #include "media/Music.h"
+#include "platform/RegularFile.h"
 #include "common/Shared.h"
 #include "media/Synth.h"
 #include "platform/Services.h"
@@ -71,7 +72,7 @@ QString Music_IntroFile() {
 
 QString MP3_Play(const QString& file) {
     MP3_Stop();
-    if (file.isEmpty() || !QFileInfo(file).isFile()) return QString::fromLatin1(kMusicNoFile);
+    if (!platform::RegularFile_IsPlain(file)) return QString::fromLatin1(kMusicNoFile);
     if (!platform::Svc().sound->PlayMusic(file)) return QString::fromLatin1(kMusicNoOutput);
     return QString::fromLatin1(kMusicSuccess);
 }

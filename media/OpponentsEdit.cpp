@@ -39,6 +39,25 @@ bool NamedBySlot(const QString& name) {
     return false;
 }
 
+bool SameFile(const QString& a, const QString& b) {
+    return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Neither the profile nor a seat keeps naming a picture that has gone.
+void ForgetAvatar(const QString& file) {
+    bool named = false;
+    for (int e = 0; e <= 3; ++e) {
+        PlayerIdentity& id = Prof.Prefs.Identity(e);
+        if (!SameFile(id.Avatar, file)) continue;
+        id.Avatar.clear();
+        named = true;
+    }
+    for (int seat = 2; seat <= 4; ++seat)
+        if (SameFile(SeatRecordOf(seat).RecAvatar, file)) SeatRecordOf(seat).RecAvatar.clear();
+    if (SameFile(Com.PlayerAvatar, file)) Com.PlayerAvatar.clear();
+    if (named) Prefs_WriteRecord(Prof.PlayerRecord, Prof.Prefs);
+}
+
 bool Refuse(const QString& text) {
     platform::MsgBox(text, platform::vbExclamation, QStringLiteral("Save Custom"));
     return false;
@@ -164,8 +183,9 @@ bool Avatar_Delete(const QString& name) {
     if (platform::MsgBox(QStringLiteral("Are you sure you want to delete this Avatar picture?"),
                          platform::vbYesNo, kDeleteTitle) != platform::vbYes)
         return false;
-    const bool gone =
-        QFile::remove(Com.UserPath + "Avatars/" + Media_FindNoCase(Com.UserPath + "Avatars/", name));
+    const QString file = Media_FindNoCase(Com.UserPath + "Avatars/", name);
+    const bool gone = QFile::remove(Com.UserPath + "Avatars/" + file);
+    if (gone) ForgetAvatar(file);
     List_Avatars();
     return gone;
 }

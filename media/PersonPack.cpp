@@ -109,13 +109,14 @@ void PersonPack_InstallAvatar(const QString& name, const Personality& rec) {
     const QString avatar = rec.DefaultAvatar;
     if (Media_PlainFileName(avatar) && avatar.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) &&
         Media_FindNoCase(avatars, avatar).isEmpty())
-        PersonPack_Picture(name, 0, 128).save(avatars + avatar, "JPG");
+        platform::RegularFile_WriteImage(avatars + avatar, PersonPack_Picture(name, 0, 128), "JPG");
 }
 
 bool PersonPack_InstallPictures(const QString& name) {
     if (!Find(name) || Com.DataPath.isEmpty() || !Media_PlainFileName(name)) return false;
     for (int k = 1; k <= kPackFrames; ++k)
-        if (!PersonPack_Picture(name, k, 120).save(Com.DataPath + name + QString::number(k) + ".tmp", "PNG"))
+        if (!platform::RegularFile_WriteImage(Com.DataPath + name + QString::number(k) + ".tmp",
+                                              PersonPack_Picture(name, k, 120), "PNG"))
             return false;
     return true;
 }

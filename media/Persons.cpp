@@ -166,16 +166,8 @@ QString Person_Store(int slot) {
 
 QString Person_NameFault(const QString& name) {
     constexpr int kWidth = PlayerIdentity::kFields[PlayerIdentity::kName].size;
-    QString foreign;
-    for (const char32_t u : name.toUcs4()) {
-        const QString c = QString::fromUcs4(&u, 1);
-        if (platform::FromCp1252(platform::ToCp1252(c)) != c && !foreign.contains(c)) foreign += c;
-    }
-    if (!foreign.isEmpty())
-        return QStringLiteral("Its name has letters your profile cannot keep: %1").arg(foreign);
-    if (name.size() > kWidth)
-        return QStringLiteral("Its name is longer than the %1 characters your profile keeps.").arg(kWidth);
-    return {};
+    const QString fault = platform::Cp1252_KeepFault(name, kWidth, QStringLiteral("your profile"));
+    return fault.isEmpty() ? fault : QStringLiteral("Its name ") + fault;
 }
 
 void List_Personalities() {

@@ -4,6 +4,7 @@
 #include "engine/TableForm.h"
 #include "media/MediaState.h"
 #include "shell/Profile.h"
+#include "shell/ProfileTable.h"
 #include "shell/ShellState.h"
 #include "table/Backgrounds.h"
 #include "table/LayoutGameSize.h"
@@ -65,20 +66,6 @@ void ApplySounds(const PrefChoices& c, int& shown) {
     shown |= kShowSkin;
 }
 
-void ShowFont(TableForm& f) {
-    if (f.Label9.Exists(kLblComment)) {
-        platform::Label& l = f.Label9(kLblComment);
-        l.SetFontSize(Com.CommentFontSize);
-        l.SetBackColor(Com.MatColour);
-        l.SetBackStyle(Shl.FontBackdrop ? 1 : 0);
-    }
-    for (int i = kLblMessage; i <= SeatNameLabel(Com.NumPlayers); ++i) {
-        if (!f.Label9.Exists(i)) continue;
-        f.Label9(i).SetForeColor(Shl.FontColour);
-        if (i <= Com.NumCenters) f.Label9(i).SetFontSize(Com.CommentFontSize);
-    }
-}
-
 } // namespace
 
 PrefChoices Prefs_Choices(int backs) {
@@ -137,7 +124,7 @@ void Prefs_ShowOnTable(int shown) {
         GetCardBacks(Com.BackStyle);
         HoldImages_Set();
     }
-    if (shown & kShowFont) ShowFont(f);
+    if (shown & kShowFont) CommentFont_Show();
     if (shown & kShowSkin) {
         Skin_SelectImages();
         if (platform::Form* hold = platform::Form::Find(QStringLiteral("frmHold")); hold && hold->Loaded())

@@ -190,12 +190,15 @@ void CustomForm::OpenSet() {
 }
 
 bool CustomForm::StopAtTooLong() {
-    const int bad = Comments_FirstTooLong(Texts());
+    QString why;
+    const int bad = Comments_FirstUnkept(Texts(), &why);
     if (bad == 0) return false;
     QApplication::beep();
     Text1(bad).SetBackColor(kCustomYellow);
     Focus(Text1(bad));
-    Label4.SetCaption(QStringLiteral("Exceeds 100 characters. Edit and Save again."));
+    Label4.SetCaption(why.startsWith(QLatin1String("is longer"))
+                          ? QStringLiteral("Exceeds 100 characters. Edit and Save again.")
+                          : QStringLiteral("Comment %1 %2. Edit and Save again.").arg(bad).arg(why));
     QApplication::beep();
     return true;
 }

@@ -1,4 +1,5 @@
 #include "media/frmMulti.h"
+#include "platform/RegularFile.h"
 #include "common/Shared.h"
 #include "engine/Flow.h"
 #include "engine/Model.h"
@@ -238,7 +239,7 @@ void MultiForm::CmdApply_Click() {
     if (seat_ == kPlayerSetup) {
         Com.PlayerAvatar = ckNoPlayerAvatar.Value() == 1 ? avatar_ : QString();
     } else {
-        if (RefusedPersonality(CboOpponent.Text())) return;
+        if (RefusedPersonality(CboOpponent.Text()) || CommentSet_Refused(CboComment.Text())) return;
         CheckPersonalitySounds();
         const OpponentEdit e{CboOpponent.Text(), levels_[seat_], avatar_, CboComment.Text(), soundColumn_};
         Opponent_Save(seat_ + 1, e, shownName_);
@@ -290,7 +291,7 @@ void MultiForm::ShowAvatar(const QString& name) {
     avatar_ = name;
     const QString file = Media_FindNoCase(Com.UserPath + "Avatars/", name);
     imgOppAvatar.SetPicture(file.isEmpty() ? QImage()
-                                           : QImageReader(Com.UserPath + "Avatars/" + file).read());
+                                           : platform::RegularFile_Image(Com.UserPath + "Avatars/" + file));
 }
 
 void MultiForm::HScrollAvatar_Change() {
@@ -332,6 +333,7 @@ void MultiForm::imgOppAvatar_MouseDown() {
     }
     SetAvatarScroll(CboOpponent.Text() + ".jpg");
     Prof.Prefs.Identity(seat_ + 1).Avatar = avatar_;
+    Prefs_WriteRecord(Prof.PlayerRecord, Prof.Prefs);
     ApplyOpponent(seat_ + 1);
 }
 

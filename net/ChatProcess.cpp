@@ -1,4 +1,5 @@
 #include "net/ChatProcess.h"
+#include "platform/RegularFile.h"
 #include "common/NetCodes.h"
 #include "common/Pace.h"
 #include "common/Shared.h"
@@ -47,7 +48,7 @@ void ShowEmote(const QString& icon) {
     QString file = Chat_FindFile(Com.UserPath + QStringLiteral("Icons"), icon + QStringLiteral(".gif"));
     if (file.isEmpty())
         file = Chat_FindFile(Com.UserPath + QStringLiteral("Icons"), icon + QStringLiteral(".jpg"));
-    const QImage picture = file.isEmpty() ? QImage() : QImage(file);
+    const QImage picture = platform::RegularFile_Image(file);
     if (picture.isNull() || !HasTableForm()) return;
     frmGrulm().imgIcon.SetPicture(picture);
     frmGrulm().imgIcon.SetVisible(true);

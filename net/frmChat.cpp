@@ -1,4 +1,5 @@
 #include "net/frmChat.h"
+#include "platform/RegularFile.h"
 #include "common/Shared.h"
 #include "engine/Model.h"
 #include "engine/Seats.h"
@@ -416,7 +417,7 @@ void FrmChat::GetIconList() {
 }
 
 void FrmChat::IconShow(const QString& path, bool show) {
-    const QPixmap picture = show ? QPixmap(path) : QPixmap();
+    const QPixmap picture = show ? QPixmap::fromImage(platform::RegularFile_Image(path)) : QPixmap();
     imgIcon->setPixmap(picture);
     imgIcon->setVisible(show);
     if (!show) {

@@ -2,6 +2,7 @@
 // the avatar and score-file choices and closing.
 // More of FrmMultiNET, which frmMultiNET.h declares.
 #include "net/frmMultiNET.h"
+#include "platform/RegularFile.h"
 
 #include "common/Shared.h"
 #include "engine/Seats.h"
@@ -114,7 +115,7 @@ void FrmMultiNET::ShowPlayerMode(bool player) {
 }
 
 void FrmMultiNET::ShowAvatarPicture() {
-    const QPixmap pic = AvatarShown.isEmpty() ? QPixmap() : QPixmap(AvatarPath(AvatarShown));
+    const QPixmap pic = AvatarShown.isEmpty() ? QPixmap() : QPixmap::fromImage(platform::RegularFile_Image(AvatarPath(AvatarShown)));
     imgOppAvatar->setPixmap(
         pic.isNull() ? QPixmap()
                      : pic.scaled(imgOppAvatar->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));

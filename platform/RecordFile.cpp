@@ -1,4 +1,5 @@
 #include "platform/RecordFile.h"
+#include "platform/RegularFile.h"
 #include "platform/Text1252.h"
 
 #include <cstring>
@@ -70,18 +71,17 @@ void RecordBuf::SetText(int off, int width, const QString& s) {
 bool RecordFile::Open(const QString& path, int recordLength) {
     Close();
     len_ = recordLength;
-    file_.setFileName(path);
-    return file_.open(QIODevice::ReadWrite);
+    return RegularFile_Open(file_, path, QIODevice::ReadWrite, &error_);
 }
 
 bool RecordFile::OpenReadOnly(const QString& path, int recordLength) {
     Close();
     len_ = recordLength;
-    file_.setFileName(path);
-    return file_.open(QIODevice::ReadOnly);
+    return RegularFile_Open(file_, path, QIODevice::ReadOnly, &error_);
 }
 
 void RecordFile::Close() {
+    error_.clear();
     if (file_.isOpen()) file_.close();
 }
 

@@ -40,7 +40,7 @@ class RecordFile {
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
-    // Opens for reading and writing, creating the file when it is missing.
+    // Opens for reading and writing, creating the file when it is missing; only a plain file opens.
     bool Open(const QString& path, int recordLength);
     // Opens an existing file for reading only; a missing file fails.
     bool OpenReadOnly(const QString& path, int recordLength);
@@ -48,7 +48,7 @@ class RecordFile {
     bool IsOpen() const { return file_.isOpen(); }
     QString Path() const { return file_.fileName(); }
     int RecordLength() const { return len_; }
-    QString ErrorString() const { return file_.errorString(); }
+    QString ErrorString() const { return error_.isEmpty() ? file_.errorString() : error_; }
 
     // Whole records in the file; a short tail does not count.
     int RecordCount() const;
@@ -59,6 +59,7 @@ class RecordFile {
 
   private:
     QFile file_;
+    QString error_; // why the file could not be opened
     int len_ = 0;
 };
 

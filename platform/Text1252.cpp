@@ -31,6 +31,17 @@ QByteArray ToCp1252(const QString& s) {
     return out;
 }
 
+QString Cp1252_KeepFault(const QString& text, int width, const QString& keeper) {
+    QString foreign;
+    for (const char32_t u : text.toUcs4()) {
+        const QString c = QString::fromUcs4(&u, 1);
+        if (FromCp1252(ToCp1252(c)) != c && !foreign.contains(c)) foreign += c;
+    }
+    if (!foreign.isEmpty()) return QStringLiteral("has letters %1 cannot keep: %2").arg(keeper, foreign);
+    if (text.size() > width) return QStringLiteral("is longer than the %1 characters %2 keeps.").arg(width).arg(keeper);
+    return {};
+}
+
 QString FromCp1252(const QByteArray& b) {
     QString out;
     out.reserve(b.size());

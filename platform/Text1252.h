@@ -12,4 +12,8 @@ QString FromCp1252(const QByteArray& b);
 QByteArray FixedText(const QString& s, int width);
 // Decodes and trims trailing and leading blanks and NULs.
 QString TrimFixed(const QByteArray& b);
+// Why `text` would not come back whole from a field of `width` Windows-1252 bytes: "has letters
+// <keeper> cannot keep: ..." or "is longer than the <width> characters <keeper> keeps."; "" when
+// it would. `keeper` names what holds it ("your profile").
+QString Cp1252_KeepFault(const QString& text, int width, const QString& keeper);
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "shell/ImageHeader.h"
+#include "platform/RegularFile.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -14,8 +15,8 @@ bool IsFrameMarker(int m) {
 } // namespace
 
 bool clsGetSize::ReadImageInfo(const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) {
+    QFile f;
+    if (!platform::RegularFile_OpenRead(f, file)) {
         ReadBytes(QByteArray());
         return false;
     }
@@ -99,7 +100,9 @@ QImage Picture_Load(const QString& file, int limit) {
     clsGetSize header;
     if (!header.ReadImageInfo(file)) return QImage();
     if (header.Width() > limit || header.Height() > limit) return QImage();
-    QImageReader reader(file);
+    QFile f;
+    if (!platform::RegularFile_OpenRead(f, file)) return QImage();
+    QImageReader reader(&f);
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > limit || size.height() > limit) return QImage();
     return reader.read();

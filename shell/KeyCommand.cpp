@@ -1,4 +1,5 @@
 #include "shell/KeyCommand.h"
+#include "platform/RegularFile.h"
 #include "common/Shared.h"
 #include "engine/Discard.h"
 #include "engine/GameOnTable.h"
@@ -144,7 +145,7 @@ void Emote(int letter) {
     TableForm& f = frmGrulm();
     const char* file = EmoteFile(letter);
     f.imgIcon.SetVisible(file != nullptr);
-    if (file) f.imgIcon.SetPicture(QImage(Com.UserPath + "Icons/" + QLatin1String(file)));
+    if (file) f.imgIcon.SetPicture(platform::RegularFile_Image(Com.UserPath + "Icons/" + QLatin1String(file)));
 }
 
 void OpponentSound(int key) {

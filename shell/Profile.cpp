@@ -1,12 +1,14 @@
 #include "shell/Profile.h"
 #include "common/Shared.h"
 #include "engine/Model.h"
+#include "platform/RegularFile.h"
 #include "platform/Services.h"
 #include "platform/Text1252.h"
 #include "shell/ShellState.h"
 #include "shell/Utilities.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -254,6 +256,47 @@ PlayerPrefs Profile_Defaults() {
         d.Identity(e) = PlayerIdentity{QString::fromLatin1(kDefaultOpponent), QString(),
                                        QString::fromLatin1(kDefaultPersonality), 0, 0};
     return d;
+}
+
+QString Profile_FileFault(const QString& path) {
+    // A link to nowhere holds nothing to keep: it is a file that cannot be made.
+    if (!QFileInfo::exists(path)) return {};
+    if (!platform::RegularFile_IsPlain(path)) return QStringLiteral("it is not a plain file");
+    QByteArray bytes;
+    if (!platform::RegularFile_ReadAll(path, &bytes)) return QStringLiteral("it cannot be read");
+    if (bytes.isEmpty()) return QStringLiteral("it is empty");
+    if (bytes.size() % PlayerPrefs::kSize != 0) return QStringLiteral("it has been cut short");
+    // The game writes its names without control characters; random bytes are never without them.
+    for (qsizetype at = 0; at < bytes.size(); at += PlayerPrefs::kSize) {
+        const QByteArray names = bytes.mid(at + Off(PlayerPrefs::kIdentity), 4 * PlayerIdentity::kSize);
+        for (int e = 0; e < 4; ++e)
+            for (int i = 0; i < PlayerIdentity::kSize - 4; ++i) {
+                const auto c = static_cast<unsigned char>(names.at(e * PlayerIdentity::kSize + i));
+                if (c != 0 && c < 0x20) return QStringLiteral("it holds no profile the game wrote");
+            }
+    }
+    return {};
+}
+
+QString Profile_KeepDamaged() {
+    const QString path = Profile_Path();
+    const QString why = Com.DataPath.isEmpty() ? QString() : Profile_FileFault(path);
+    if (why.isEmpty()) return {};
+    // A file kept from an earlier start is never overwritten.
+    QString kept = path + QStringLiteral(".damaged");
+    const QString dated = kept + QDateTime::currentDateTime().toString(QStringLiteral("-yyyyMMdd-hhmmss"));
+    for (int n = 1; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++n)
+        kept = n == 1 ? dated : dated + QLatin1Char('-') + QString::number(n);
+    const bool moved = QFile::rename(path, kept);
+    QString text = QStringLiteral("Your profile file \"%1\" is damaged (%2).\n")
+                       .arg(QDir::toNativeSeparators(path), why);
+    text += moved ? QStringLiteral("It has been kept as \"%1\", and a new profile is made: your options "
+                                   "and statistics start afresh.")
+                        .arg(QDir::toNativeSeparators(kept))
+                  : QStringLiteral("It could not be moved aside, and is left as it is: your options and "
+                                   "statistics of this session will not be kept.");
+    platform::MsgBox(text, platform::vbExclamation, QStringLiteral("Profile Damaged"));
+    return moved ? kept : QString();
 }
 
 bool Profile_CreateDefaults(QString* error) {

@@ -216,6 +216,12 @@ int Profile_FindPlayer(const QString& name);
 PlayerPrefs Profile_Defaults();
 // On a fresh machine writes "Prefs.sav" (header and an empty first player record)
 // and an empty "scores.ran" into DataPath; files already there are kept.
+// Why the profile file cannot be read as one ("" when it can): not a plain file, empty, cut
+// short, or records that no run of the game wrote.
+QString Profile_FileFault(const QString& path);
+// A damaged profile file is moved aside, beside the new one, and the player told; returns the
+// name it was kept under, "" when the file was sound or missing.
+QString Profile_KeepDamaged();
 bool Profile_CreateDefaults(QString* error);
 
 // Record access for the statistics, the opponents editor and the preferences.

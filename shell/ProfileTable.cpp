@@ -33,6 +33,21 @@ void SmallDisplay_Force() {
     f.StatusBar1.Update();
 }
 
+void CommentFont_Show() {
+    TableForm& f = frmGrulm();
+    if (f.Label9.Exists(kLblComment)) {
+        platform::Label& l = f.Label9(kLblComment);
+        l.SetFontSize(Com.CommentFontSize);
+        l.SetBackColor(Com.MatColour);
+        l.SetBackStyle(Shl.FontBackdrop ? 1 : 0);
+    }
+    for (int i = kLblMessage; i <= SeatNameLabel(Com.NumPlayers); ++i) {
+        if (!f.Label9.Exists(i)) continue;
+        f.Label9(i).SetForeColor(Shl.FontColour);
+        if (i <= Com.NumCenters) f.Label9(i).SetFontSize(Com.CommentFontSize);
+    }
+}
+
 namespace {
 // The player's profile onto the table: cards, pictures, status bar and avatar.
 void ShowProfileOnTable(bool startUp) {
@@ -82,14 +97,10 @@ void LayOutForProfile() {
 
 // The profile's background, name colour and comment size on the table.
 void ApplyProfileOptions() {
-    TableForm& f = frmGrulm();
-    Tbl.BackgroundIndex =
-        Profile_BackgroundChoice(Shl.LastBackground, Tbl.BackgroundCount, 0, Boot.ColorDepth);
+    Tbl.BackgroundIndex = Profile_BackgroundChoice(Shl.LastBackground, Tbl.BackgroundCount,
+                                                   Background_BoardIndex(), Boot.ColorDepth);
     if (Background_Chosen()) Background_Load();
-    for (int i = SeatNameLabel(1); i <= SeatNameLabel(4); ++i)
-        if (f.Label9.Exists(i)) f.Label9(i).SetForeColor(Shl.FontColour);
-    f.Label9(kLblMessage).SetFontSize(Com.CommentFontSize);
-    f.Label9(kLblComment).SetFontSize(Com.CommentFontSize);
+    CommentFont_Show();
     Table_Redraw();
     Cards_ShowAll();
 }

@@ -6,6 +6,8 @@
 bool NarrowForStandard();
 // Takes the table to the small display for good: the menu cannot take it back.
 void SmallDisplay_Force();
+// The comment label's size, backdrop and colour and the names' colour as the settings have them.
+void CommentFont_Show();
 // Installs the profile hooks of the table: the profile shown, the opponents seated, the
 // table laid out and its options applied, the table's settings gathered.
 void ProfileTable_Install();

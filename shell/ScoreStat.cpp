@@ -110,7 +110,7 @@ GridRows ScoreStat_RunRows() {
 GridRows ScoreStat_HighRows(int first) {
     GridRows rows;
     platform::RecordFile file;
-    const bool open = file.Open(HighScorePath(), HighScore::kSize);
+    const bool open = ScoreFile_Open(file, HighScorePath(), HighScore::kSize, true);
     for (int i = first; i < first + 10; ++i) {
         QStringList row{NumStr(i - first + 1)};
         const HighScore h = open ? HighScore::Decode(file.Read(i)) : HighScore{};
@@ -139,11 +139,11 @@ void ClearPlayerValues(int record, bool runsOnly) {
 
 void ScoreStat_ClearHigh() {
     platform::RecordFile high;
-    if (high.Open(HighScorePath(), HighScore::kSize))
+    if (ScoreFile_Open(high, HighScorePath(), HighScore::kSize))
         for (int i = kRunFirst; i <= kSideLast; ++i)
             high.Write(i, HighScore{}.Encode());
     platform::RecordFile scores;
-    if (!scores.Open(ScoresPath(), ScoreRecord::kSize)) return;
+    if (!ScoreFile_Open(scores, ScoresPath(), ScoreRecord::kSize)) return;
     for (int recno : {kComputerBestRun, kComputerBestSide}) {
         ScoreRecord r = ScoreRecord::Decode(scores.Read(recno));
         r.A = r.B = r.C = r.D = 0;

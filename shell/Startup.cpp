@@ -7,12 +7,14 @@
 #include "engine/Model.h"
 #include "engine/Plays.h"
 #include "engine/RuleMessages.h"
+#include "engine/ScoreFiles.h"
 #include "engine/Seats.h"
 #include "engine/TableCodes.h"
 #include "engine/TableForm.h"
 #include "platform/Connect.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
+#include "shell/DisplayKept.h"
 #include "shell/Folders.h"
 #include "shell/GameEndInstall.h"
 #include "shell/KeyCommand.h"
@@ -59,16 +61,10 @@ StartupState Boot;
 namespace {
 
 constexpr int kSavedGameSize = 6038;
-constexpr int kDisplayModeRecord = 14; // layout mode + 20, placement marker
-constexpr int kPlacementRecord = 15;   // height or state, width, left, top (twips)
 const QString kStartupTitle = QStringLiteral("Grulm and Torvek");
 
 std::unique_ptr<QLockFile> g_lock;
 platform::RecordFile g_saved;
-
-int StartupClamp16(long long v) {
-    return static_cast<int>(std::clamp<long long>(v, -32768, 32767));
-}
 
 QString LockPath() {
     if (!Boot.LockPath.isEmpty()) return Boot.LockPath;
@@ -77,9 +73,9 @@ QString LockPath() {
     return root + "/running.lock";
 }
 
+// Posted without a window to tie it to: the table may have gone another way first.
 void UnloadTable() {
-    TableForm& f = frmGrulm();
-    f.Unload();
+    if (HasTableForm()) frmGrulm().Unload();
 }
 
 enum class LockResult { Ours, OtherCopy, Failed };
@@ -93,6 +89,16 @@ LockResult TakeLock() {
     const bool held = g_lock->error() == QLockFile::LockFailedError;
     g_lock.reset();
     return held ? LockResult::OtherCopy : LockResult::Failed;
+}
+
+// The sounds, card pictures and move history of this run go; the player's AutoSave choice
+// stays as it is, for the profile to store.
+void LeaveNoFiles() {
+    Startup.CleanUpSounds();
+    const bool autoSave = Shl.MoveLogOn;
+    if (Shl.MoveLogOn) ProfHooks.TempMovesOpen(false);
+    Shl.MoveLogOn = autoSave;
+    if (!Com.DataPath.isEmpty()) QFile::remove(Com.DataPath + "~tempmoves.sav");
 }
 
 void StopStart(const QString& text, int style) {
@@ -111,60 +117,6 @@ void Startup_Reset() {
 
 platform::RecordFile& SavedGameFile() {
     return g_saved;
-}
-
-DisplayKept DisplayKept_Read(platform::RecordFile& scores) {
-    DisplayKept k;
-    const ScoreRecord mode = ScoreRecord::Decode(scores.Read(kDisplayModeRecord));
-    k.LayoutMode = mode.A >= 20 ? mode.A - 20 : 0;
-    if (k.LayoutMode > 3) k.LayoutMode = 0;
-    k.HasPlacement = mode.B == 20;
-    const ScoreRecord place = ScoreRecord::Decode(scores.Read(kPlacementRecord));
-    k.First = place.A;
-    k.Width = place.B;
-    k.Left = place.C;
-    k.Top = place.D;
-    return k;
-}
-
-bool DisplayKept_Usable(const DisplayKept& k, const std::vector<QRect>& areas, int captionTwips) {
-    constexpr int kCardWidthTwips = 1065;
-    // The narrowest and lowest window the table is laid out for: a 640 x 480 screen's small display.
-    constexpr int kLeastWidth = 9600, kLeastHeight = 6000;
-    int widest = 0, highest = 0;
-    for (const QRect& a : areas) {
-        widest = std::max(widest, a.width());
-        highest = std::max(highest, a.height());
-    }
-    if (k.Width < std::min(kLeastWidth, widest) || k.First < std::min(kLeastHeight, highest)) return false;
-    // A window kept from a larger screen would run past this one's edge: the table is fitted
-    // anew. Its frame's borders may stand just off a screen it fitted.
-    if (k.Width > widest + kCardWidthTwips || k.First > highest + kCardWidthTwips) return false;
-    const QRect title(k.Left, k.Top, k.Width, captionTwips);
-    for (const QRect& a : areas) {
-        const QRect seen = a.intersected(title);
-        if (seen.width() >= kCardWidthTwips && seen.height() == title.height()) return true;
-    }
-    return false;
-}
-
-void DisplayKept_Write(platform::RecordFile& scores, int layoutMode, int state, int height, int width,
-                       int left, int top) {
-    ScoreRecord mode = ScoreRecord::Decode(scores.Read(kDisplayModeRecord));
-    mode.A = layoutMode + 20;
-    mode.B = 20;
-    scores.Write(kDisplayModeRecord, mode.Encode());
-    ScoreRecord place = ScoreRecord::Decode(scores.Read(kPlacementRecord));
-    if (state == 1 || state == 2) {
-        place.A = 2;
-        place.B = place.C = place.D = 0;
-    } else {
-        place.A = StartupClamp16(height);
-        place.B = StartupClamp16(width);
-        place.C = StartupClamp16(left);
-        place.D = StartupClamp16(top);
-    }
-    scores.Write(kPlacementRecord, place.Encode());
 }
 
 namespace {
@@ -208,6 +160,7 @@ void SetCardMeasures() {
 // A first start makes what an installer would have left; without the files there is no game.
 bool RequiredFilesPresent() {
     QString error;
+    Profile_KeepDamaged();
     Profile_CreateDefaults(&error);
     if (FileExists(Com.DataPath + kScoreFile) && FileExists(Com.DataPath + kProfileFile)) return true;
     Startup.SplashUnload();
@@ -224,43 +177,6 @@ void ClearStartTips(TableForm& f) {
     for (int i = 1; i <= 10; ++i) {
         f.Picture7(i).SetToolTipText(QString());
         f.Picture1(i).SetToolTipText(QString());
-    }
-}
-
-void KeepFormSize(TableForm& f) {
-    f.SetScaleMode(platform::vbTwips);
-    Tbl.FormHeight = f.HeightTw();
-    Tbl.FormWidth = f.WidthTw();
-}
-
-// Where the human's hand ends in the table the kept display mode lays out in the window as it is
-// now (twips).
-double KeptHandBottomTw(const DisplayKept& kept) {
-    const auto plan = Layout_PlanFor(Layout_InputsNow(DisplayMode_Of(kept.LayoutMode), false));
-    const PlacedControl* hand = plan->Find(QStringLiteral("Picture7"), 2);
-    return hand ? hand->rect.bottom() * platform::kTwipsPerPixel : 0;
-}
-
-// Puts the window where the last run left it, when that place is still on a screen.
-void PlaceWindow(TableForm& f, const DisplayKept& kept, platform::Screen& scr) {
-    const bool normal = kept.First != 1 && kept.First != 2;
-    if (kept.HasPlacement &&
-        !(normal && !DisplayKept_Usable(kept, scr.AreasTwips(), platform::TwipsOfPx(Tbl.TitleBarHeight)))) {
-        if (kept.First == 2) {
-            Tbl.SavedWindowState = 2;
-        } else if (kept.First != 1) {
-            Tbl.SavedWindowState = 0;
-            // The kept place is the frame's, title bar included.
-            f.MoveFrameTw(kept.Left, kept.Top, kept.Width, kept.First);
-            // Fitted for the display it was kept in, which start-up enters without fitting again.
-            if (kept.LayoutMode < 2 && kept.First < KeptHandBottomTw(kept) + 1068)
-                Table_FitScreen(DisplayMode_Of(kept.LayoutMode));
-        }
-        KeepFormSize(f);
-    } else {
-        Tbl.SavedWindowState = 0;
-        Table_FitScreen(DisplayMode_Of(kept.LayoutMode));
-        platform::SaveSetting(kSettingsApp, QStringLiteral("Startup"), QStringLiteral("Path"), Com.AppPath);
     }
 }
 
@@ -283,7 +199,7 @@ void OpenDoor() {
     // Before the personalities bring their own avatars, so a first start gets ours too.
     DefaultArt_Install(Com.UserPath);
     platform::RecordFile scores;
-    scores.Open(Com.DataPath + kScoreFile, ScoreRecord::kSize);
+    ScoreFile_Open(scores, Com.DataPath + kScoreFile, ScoreRecord::kSize, true);
     const DisplayKept kept = DisplayKept_Read(scores);
     // The table is still in the design's mode 0; the kept mode is entered by the load, not before.
     Boot.StoredLayoutMode = kept.LayoutMode;
@@ -402,7 +318,7 @@ void ShowWindow(TableForm& f) {
 // False when the login closed without a name: there is no game without a player, the program ends.
 bool MeetPlayer(TableForm& f) {
     if (Prof.PlayerRecord <= 1) {
-        Startup.LoginShow();
+        if (!Boot.EndAsked) Startup.LoginShow();
         if (Com.PlayerName.trimmed().isEmpty() || Boot.EndAsked) {
             Com.GameAbort = true;
             platform::Later(0, "timer", [] { UnloadTable(); });
@@ -422,6 +338,8 @@ bool MeetPlayer(TableForm& f) {
 
 void Grulm_FormLoad() {
     TableForm& f = frmGrulm();
+    Boot.Loading = true;
+    const std::unique_ptr<void, void (*)(void*)> loaded(&Boot, [](void*) { Boot.Loading = false; });
     ReadDebugSwitch();
     if (!FoldersAndLock()) return;
     Startup.SplashShow();
@@ -467,6 +385,12 @@ void Startup_WhenShown(std::function<void()> step) {
 }
 
 bool Grulm_QueryUnload() {
+    if (Boot.Loading) {
+        // The start-up waits on a window of its own (the login): it ends as at a logout's
+        // signal, once that window has gone, leaving no file behind.
+        Program_EndAsked();
+        return true;
+    }
     if (Eng.TableBusy || Eng.CompTurnActive) {
         // The running step stops at its next wait; the window closes once it has unwound.
         Eng.CancelFlag = true;
@@ -474,13 +398,14 @@ bool Grulm_QueryUnload() {
         Windows_CloseWaited();
         if (!Boot.CloseDeferred) {
             Boot.CloseDeferred = true;
-            auto* timer = new QTimer();
+            // Tied to the window: a table that went another way first takes the wait with it.
+            auto* timer = new QTimer(frmGrulm().Window());
             platform::Connect(timer, &QTimer::timeout, "timer", [timer] {
-                if (Eng.TableBusy || Eng.CompTurnActive) return;
+                if (HasTableForm() && (Eng.TableBusy || Eng.CompTurnActive)) return;
                 timer->stop();
                 timer->deleteLater();
                 Boot.CloseDeferred = false;
-                frmGrulm().Unload();
+                if (HasTableForm()) frmGrulm().Unload();
             });
             timer->start(20);
         }
@@ -489,7 +414,7 @@ bool Grulm_QueryUnload() {
     if (Boot.Started)
         ExitLeft(1);
     else if (g_lock)
-        Startup.CleanUpSounds(); // a start-up that stopped leaves none of its files behind
+        LeaveNoFiles(); // a start-up that stopped leaves none of its files behind
     return false;
 }
 
@@ -500,22 +425,15 @@ void ExitLeft(int fromClose) {
     Startup.TutorialClose();
     // The card flow is only asked to stop: a closing program deals no new game.
     if (Com.FlowRunning || Com.FlowStop) Com.FlowStop = true;
-    Startup.CleanUpSounds();
-    // Closing the move history leaves the player's AutoSave choice as it is; the profile stores it below.
-    const bool autoSave = Shl.MoveLogOn;
-    if (Shl.MoveLogOn) ProfHooks.TempMovesOpen(false);
-    Shl.MoveLogOn = autoSave;
-    if (QFile::exists(Com.DataPath + "~tempmoves.sav")) QFile::remove(Com.DataPath + "~tempmoves.sav");
+    LeaveNoFiles();
     if (Com.NetGame != 0) Startup.NetLeave();
     // Settings and the display kept for the next run.
     platform::RecordFile scores;
-    if (scores.Open(Com.DataPath + kScoreFile, ScoreRecord::kSize)) {
+    if (ScoreFile_Open(scores, Com.DataPath + kScoreFile, ScoreRecord::kSize)) {
         SaveSettings(scores);
         f.SetScaleMode(platform::vbTwips);
         DisplayKept_Write(scores, Com.LayoutMode, f.WindowState(), Tbl.FormHeight, Tbl.FormWidth,
                           f.FrameLeftTw(), f.FrameTopTw());
-    } else {
-        SaveFailed_Warn(Com.DataPath + kScoreFile, scores.ErrorString());
     }
     Prefs_Load();
     scores.Close();

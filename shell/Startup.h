@@ -3,7 +3,6 @@
 #include "platform/RecordFile.h"
 #include "shell/ShellHooks.h"
 
-#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -17,6 +16,7 @@ struct StartupState {
     QString NetOppName;
     QString NetDelim;
     bool Started = false;       // the load ran to its end
+    bool Loading = false;       // the load runs, perhaps waiting on the login
     bool CloseDeferred = false; // a close waits for the running step to unwind
     bool EndAsked = false;      // a logout or Ctrl+C came: the program ends as soon as it can
     // The game size the table is laid out for now; the design starts with two players and three piles.
@@ -46,16 +46,3 @@ void ExitLeft(int fromClose);
 void CleanUpFontsAndForms();
 // Wires the table window's load, close and key events to the above.
 void Startup_Install();
-
-// The display settings kept between runs, in the score file's settings area.
-struct DisplayKept {
-    int LayoutMode = 0;
-    bool HasPlacement = false;
-    int First = 0, Width = 0, Left = 0, Top = 0; // first: 2 maximized, 1 minimized, else the height
-};
-DisplayKept DisplayKept_Read(platform::RecordFile& scores);
-// Whether a stored normal window placement leaves the window usable: at least its title over a card's
-// width on one of the monitors, and no smaller than the table can be laid out in.
-bool DisplayKept_Usable(const DisplayKept& k, const std::vector<QRect>& areas, int captionTwips);
-void DisplayKept_Write(platform::RecordFile& scores, int layoutMode, int state, int height, int width,
-                       int left, int top);

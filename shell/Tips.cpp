@@ -1,4 +1,5 @@
 #include "shell/Tips.h"
+#include "platform/RegularFile.h"
 
 #include <QFile>
 
@@ -11,9 +12,9 @@ QStringList Tips_Parse(const QByteArray& bytes) {
 }
 
 bool Tips_Load(const QString& path, QStringList* tips) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    *tips = Tips_Parse(f.readAll());
+    QByteArray bytes;
+    if (!platform::RegularFile_ReadAll(path, &bytes)) return false;
+    *tips = Tips_Parse(bytes);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "shell/Tutorial.h"
+#include "platform/RegularFile.h"
 #include "common/Shared.h"
 #include "common/TextForm.h"
 #include "engine/Flow.h"
@@ -110,8 +111,8 @@ TutorialBack Tutorial_BackTarget(int step) {
 }
 
 bool Tutorial_LoadSteps(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+    QFile file;
+    if (!platform::RegularFile_Open(file, path, QIODevice::ReadOnly | QIODevice::Text)) return false;
     QTextStream in(&file);
     Tut.Steps.clear();
     while (!in.atEnd())

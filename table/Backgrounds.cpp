@@ -1,4 +1,5 @@
 #include "table/Backgrounds.h"
+#include "platform/RegularFile.h"
 
 #include "common/Shared.h"
 #include "platform/Services.h"
@@ -36,9 +37,7 @@ void RebuildList() {
 }
 
 QImage ReadPicture(const QString& path) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
+    return platform::RegularFile_Image(path);
 }
 } // namespace
 
@@ -54,6 +53,12 @@ void Backgrounds_ReadFolder() {
     if (board > 0) files.move(board, 0);
     Tbl.BackgroundList = files;
     Tbl.BackgroundCount = static_cast<int>(files.size());
+}
+
+int Background_BoardIndex() {
+    for (int i = 0; i < Tbl.BackgroundList.size() && i < Tbl.BackgroundCount; ++i)
+        if (Tbl.BackgroundList.at(i).compare(kGameBoardFile, Qt::CaseInsensitive) == 0) return i + 1;
+    return 0;
 }
 
 int Background_Step(int index, int count, bool forward) {

@@ -23,6 +23,8 @@ void Backgrounds_ResetLinks();
 
 // The picture files of the user's Backgrounds folder, sorted, the default board first.
 void Backgrounds_ReadFolder();
+// The game's own board in the list (1 to count); 0 when the folder has none.
+int Background_BoardIndex();
 // The index after one step: 1 to count are pictures, count + 1 the mat colour.
 int Background_Step(int index, int count, bool forward);
 // A background key: Space (32) and Down (40) step forward, any other key back.

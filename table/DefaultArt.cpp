@@ -1,4 +1,5 @@
 #include "table/DefaultArt.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -164,7 +165,7 @@ void DefaultArt_Install(const QString& userPath) {
     if (userPath.isEmpty()) return;
     auto write = [](const QString& path, const QImage& img) {
         QDir().mkpath(QFileInfo(path).absolutePath());
-        img.save(path, "PNG");
+        platform::RegularFile_WriteImage(path, img, "PNG");
     };
     const QString backgrounds = userPath + "Backgrounds/";
     if (!DefaultArtFolderHasPictures(backgrounds)) {

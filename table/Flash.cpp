@@ -1,4 +1,5 @@
 #include "table/Flash.h"
+#include "platform/RegularFile.h"
 #include "common/Pace.h"
 #include "common/Shared.h"
 #include "common/TextForm.h"
@@ -32,7 +33,7 @@ std::vector<QImage> Pictures(const QString& name) {
     }
     if (!Flash_NameSafe(name) || !FlashHooks.HasAnimation(name) || !Flash_WritePictures(name)) return out;
     for (int n = 1; n <= kFlashPictures; ++n) {
-        QImage img(PictureFile(name, n));
+        const QImage img = platform::RegularFile_Image(PictureFile(name, n));
         QFile::remove(PictureFile(name, n));
         if (!img.isNull()) out.push_back(img);
     }
@@ -109,7 +110,7 @@ QImage Flash_Picture(const QString& name, int n) {
 bool Flash_WritePictures(const QString& name) {
     if (!Flash_NameSafe(name)) return false;
     for (int n = 1; n <= kFlashPictures; ++n)
-        if (!Flash_Picture(name, n).save(PictureFile(name, n), "PNG")) return false;
+        if (!platform::RegularFile_WriteImage(PictureFile(name, n), Flash_Picture(name, n), "PNG")) return false;
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "table/Paint.h"
+#include "platform/RegularFile.h"
 
 #include "common/Card.h"
 #include "common/Shared.h"
@@ -22,9 +23,7 @@
 #include <stdexcept>
 
 QImage Face_ReadSmall(const QString& file) {
-    QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
-    const QImage img = reader.read();
+    const QImage img = platform::RegularFile_Image(file);
     if (img.isNull()) return {};
     const qreal dpr = Paint_PixelRatio();
     const QSize phys(qRound(cardart::kSmallW * dpr), qRound(cardart::kSmallH * dpr));

@@ -1,6 +1,7 @@
 // The picture store: backs, place-holders, center frames and the face sources,
 // all drawn in code at the paint ratio.
 #include "table/Pictures.h"
+#include "platform/RegularFile.h"
 
 #include "common/Card.h"
 #include "common/Shared.h"
@@ -187,8 +188,8 @@ void Cards_MakeFiles() {
     for (Tbl.SheetCard = 1; Tbl.SheetCard <= 52; ++Tbl.SheetCard) {
         Sheet_ComputeCell();
         // Saved at the paint ratio, so the small faces scaled from it stay sharp.
-        Sheet_CellAt(Tbl.SheetX, Tbl.SheetY)
-            .save(Com.DataPath + QString::number(Tbl.SheetCard) + ".tmp", "PNG");
+        platform::RegularFile_WriteImage(Com.DataPath + QString::number(Tbl.SheetCard) + ".tmp",
+                                         Sheet_CellAt(Tbl.SheetX, Tbl.SheetY), "PNG");
     }
 }
 
@@ -199,7 +200,7 @@ void Deck_LoadSmall() {
         QImage& face = Tbl.Pic.Image1[static_cast<size_t>(r)];
         face = cardart::NumberFace(style, r, kLarge, dpr);
         const QString file = Com.DataPath + "no" + QString::number(r) + ".tmp";
-        face.save(file, "PNG");
+        platform::RegularFile_WriteImage(file, face, "PNG");
         Card_LoadFile(file, r);
         QCoreApplication::processEvents();
     }

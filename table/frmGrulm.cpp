@@ -1,4 +1,5 @@
 #include "table/frmGrulm.h"
+#include "platform/RegularFile.h"
 #include "common/Shared.h"
 #include "table/Animate.h"
 #include "table/Backgrounds.h"
@@ -37,8 +38,7 @@ void FrmGrulm::Piles_Enable(bool value) {
 void FrmGrulm::Avatar_Show(const QString& name) {
     ShownAvatar = name;
     const QString path = Com.UserPath + "Avatars/" + name;
-    QImageReader reader(path);
-    const QImage img = reader.read();
+    const QImage img = platform::RegularFile_Image(path);
     // A picture that cannot be read, or has no area, leaves the one shown before.
     if (!Picture_Usable(img)) return;
     ImgAvatar.SetStretch(true);

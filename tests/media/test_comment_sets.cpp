@@ -154,6 +154,30 @@ TEST_F(CommentTest, SaveStopsAtTheFirstOverlongCommentAndAtMissingTexts) {
     EXPECT_TRUE(Media_FolderFiles(Com.UserPath, {"CMT"}).isEmpty());
 }
 
+// The profile names a set in 100 Windows-1252 characters and a set file keeps each comment in as
+// many: a name or a comment that would not come back whole is refused with the reason, unwritten.
+TEST_F(CommentTest, NamesAndCommentsThatWouldNotComeBackWholeAreRefusedWithTheReason) {
+    const std::tuple<QString, QString, QString> cases[] = {
+        {QString::fromUtf8("Zoë Æther"), QString::fromUtf8("Œuvre – “fine” €"), ""},
+        {QString(100, 'n'), "plain", ""},
+        {QString(101, 'n'), "plain", "Its name is longer than the 100 characters your profile keeps."},
+        {QString::fromUtf8("Ωmega 😀"), "plain", QString::fromUtf8("Its name has letters your profile cannot keep: Ω😀")},
+        {"Fine", QString::fromUtf8("Żubr"), QString::fromUtf8("Comment 6 has letters a comment file cannot keep: Ż")}};
+    for (const auto& [name, comment, why] : cases) {
+        QStringList texts = Numbered("c");
+        texts[5] = comment;
+        CustomForm& w = Editor(texts, name);
+        if (why.startsWith("Its")) svc.boxes->Expect(platform::vbOK);
+        w.GetGoing_Click(kCusSave);
+        QStringList back;
+        EXPECT_EQ(Comments_ReadFile(Com.UserPath + name + ".cmt", &back), why.isEmpty() ? CommentFile::Ok : CommentFile::Missing);
+        EXPECT_EQ(back.value(5), why.isEmpty() ? comment : "");
+        EXPECT_EQ(CommentSet_NameFault(name), why.startsWith("Its") ? why : "");
+        if (why.startsWith("Its")) EXPECT_TRUE(svc.boxes->shown.back().text.endsWith(why));
+        if (why.startsWith("Comment")) EXPECT_EQ(w.Label4.Caption(), why + ". Edit and Save again.");
+    }
+}
+
 TEST_F(CommentTest, SavingSeatTwosSetSpeaksItNowAndRecordsItInTheProfile) {
     QString error;
     ASSERT_TRUE(Profile_CreateDefaults(&error));

@@ -127,6 +127,22 @@ TEST_F(EditorTest, DefaultAvatarsStayAndNoAvatarMeansNothingToDelete) {
     EXPECT_EQ(Med.AvatarCount, 1);
 }
 
+// A deleted picture is named neither by the profile, in any slot and whatever its letter case,
+// nor by a seat.
+TEST_F(EditorTest, ADeletedAvatarIsNamedNoMore) {
+    WriteBytes(Com.UserPath + "Avatars/Mine.jpg", "x");
+    for (const auto& [e, avatar] : {std::pair{0, "Mine.jpg"}, {1, "mine.JPG"}, {2, "Vex.jpg"}, {3, "Mine.jpg"}})
+        Prof.Prefs.Identity(e).Avatar = avatar;
+    Eng.Seat2Rec.RecAvatar = Com.PlayerAvatar = "Mine.jpg";
+    svc.boxes->Expect(platform::vbYes);
+    EXPECT_TRUE(Avatar_Delete("Mine.jpg"));
+    PlayerPrefs stored;
+    ASSERT_TRUE(Prefs_ReadRecord(2, &stored));
+    for (int e = 0; e <= 3; ++e)
+        EXPECT_EQ(stored.Identity(e).Avatar, e == 2 ? "Vex.jpg" : "") << e;
+    EXPECT_EQ(Eng.Seat2Rec.RecAvatar + Com.PlayerAvatar, "");
+}
+
 TEST_F(EditorTest, DoneChangesTheGameSizeOnlyWhenItDiffers) {
     Com.NumPlayers = 2;
     Com.NumCenters = 3;

@@ -3,7 +3,9 @@
 #include "media/Preferences.h"
 #include "media/frmOptions.h"
 #include "platform/PickDialogs.h"
+#include "media/MediaLists.h"
 #include "shell/Profile.h"
+#include "shell/ProfileTable.h"
 #include "shell/ShellState.h"
 #include "tests/media/MediaTestSupport.h"
 #include "tests/support/TableSize.h"
@@ -138,6 +140,35 @@ TEST_F(PrefsWindowTest, ApplyTakesThePageShowingToTheTable) {
     EXPECT_EQ(table->Label9(2).Font().pointSizeF(), 11.0);
     EXPECT_EQ(table->Label9(2).BackStyle(), 1);
     EXPECT_EQ(table->Label9(2).BackColor(), Com.MatColour);
+}
+
+// What Preferences showed comes back at the next start, when the profile's options meet a table of
+// the design's look: the comment label's colours and backdrop, and with no background chosen yet
+// the game's own board wherever the list sorts it.
+TEST_F(PrefsWindowTest, TheNextStartShowsTheLabelsLookAndTheGamesBoard) {
+    for (const char* name : {"Aardvark.png", "GameBoard.png", "Zebra.png"})
+        QImage(4, 4, QImage::Format_RGB32).save(Com.UserPath + "Backgrounds/" + name, "PNG");
+    List_Backgrounds();
+    w->SSTab1.SetCurrent(kPageFont);
+    colour = 0x00123456;
+    w->Command2_Click(2);
+    w->CKFnt.SetValue(1);
+    w->CmdApply_Click();
+    PlayerPrefs kept = Profile_Defaults();
+    Profile_StoreOptions(kept);
+    for (int i = 1; i <= Com.NumPlayers + 2; ++i)
+        table->Label9(i).SetForeColor(0);
+    table->Label9(2).SetBackStyle(0);
+    ProfileTable_Install();
+    Profile_Apply(kept, false);
+    for (int i = 1; i <= Com.NumPlayers + 2; ++i)
+        EXPECT_EQ(table->Label9(i).ForeColor(), 0x00123456u) << i;
+    EXPECT_EQ(table->Label9(2).BackStyle(), 1);
+    for (const auto& [last, shown] : {std::pair{0, "GameBoard.png"}, {1, "Aardvark.png"}, {3, "Zebra.png"}}) {
+        Shl.LastBackground = last;
+        Options_Apply();
+        EXPECT_EQ(Tbl.BackgroundList.value(Tbl.BackgroundIndex - 1), shown) << last;
+    }
 }
 
 // A choice made on one page stays while the player looks at the others, and OK applies every

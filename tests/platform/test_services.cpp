@@ -1,10 +1,14 @@
 #include "platform/EndSignals.h"
+#include "platform/RecordFile.h"
 #include "platform/RegularFile.h"
 #include "platform/Services.h"
 #include "tests/support/PipeInPlace.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
 #include <QTimer>
 #include <csignal>
 
@@ -80,19 +84,26 @@ TEST_F(ServicesTest, AnEndSignalRunsTheEndOnceFromTheEventLoop) {
     EXPECT_EQ(ended, 1);
 }
 
-// Only a plain file, or a link to one, is opened to read; a pipe is refused without a wait.
+// Only a plain file, or a link to one, is opened, whichever way (whole, as a picture, as records, to
+// write in place); a pipe or a folder is refused without a wait.
 TEST_F(ServicesTest, OnlyPlainFilesAreOpenedToReadAndNothingWaitsOnAPipe) {
     const QString dir = home->Path() + "/";
-    WriteBytes(dir + "plain", "abc");
+    QImage(3, 2, QImage::Format_RGB32).save(dir + "plain", "PNG");
+    QDir().mkpath(dir + "folder");
     PipeInPlace pipe(dir + "pipe");
     ASSERT_TRUE(pipe.made);
     QFile::link(dir + "pipe", dir + "link-to-pipe");
     QFile::link(dir + "plain", dir + "link-to-plain");
-    for (const char* name : {"plain", "link-to-plain", "pipe", "link-to-pipe", "", "missing"}) {
-        QFile f;
+    for (const char* name : {"plain", "link-to-plain", "pipe", "link-to-pipe", "folder", "", "missing"}) {
+        const QString path = dir + name;
         const bool plain = QString(name).contains("plain");
-        EXPECT_EQ(platform::RegularFile_OpenRead(f, dir + name), plain) << name;
-        EXPECT_EQ(f.readAll(), plain ? "abc" : "") << name;
+        QFile f;
+        QByteArray bytes;
+        platform::RecordFile records;
+        EXPECT_EQ(platform::RegularFile_OpenRead(f, path) && f.readAll().startsWith("\x89PNG"), plain) << name;
+        EXPECT_EQ(platform::RegularFile_ReadAll(path, &bytes), plain) << name;
+        EXPECT_EQ(platform::RegularFile_Image(path).size(), plain ? QSize(3, 2) : QSize(0, 0)) << name;
+        if (QFileInfo::exists(path)) EXPECT_EQ(records.Open(path, 4), plain) << name;
     }
     EXPECT_FALSE(pipe.Waited());
 }

@@ -1,5 +1,6 @@
 #include "common/Shared.h"
 #include "engine/Model.h"
+#include "engine/ScoreFiles.h"
 #include "platform/RecordFile.h"
 #include "shell/Folders.h"
 #include "shell/Profile.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 
 #include <iterator>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -705,6 +707,77 @@ TEST_F(ProfileTest, RecordAccessForOtherParts) {
     EXPECT_FALSE(Prefs_ReadRecord(3, &none));
     EXPECT_FALSE(Prefs_ReadRecord(0, &none));
     EXPECT_EQ(Prefs_RecordCount(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// A profile file the game did not write whole is kept beside the new one, never over an earlier
+// one, and the player told; a sound one is left alone without a word.
+TEST_F(ProfileTest, ADamagedProfileIsKeptAsideAndThePlayerTold) {
+    const QByteArray sound = Profile_Defaults().Encode().Bytes() + Profile_Defaults().Encode().Bytes();
+    QByteArray garbage(2 * PlayerPrefs::kSize, '\0');
+    for (int i = 0; i < garbage.size(); ++i)
+        garbage[i] = static_cast<char>((i * 131 + 7) % 251);
+    const std::pair<QByteArray, const char*> cases[] = {
+        {sound, ""}, {"", "it is empty"}, {sound.left(1000), "cut short"}, {garbage, "no profile the game wrote"},
+        {garbage, "no profile the game wrote"}, {"pipe", "not a plain file"}, {"folder", "not a plain file"}};
+    QStringList kept;
+    for (const auto& [bytes, why] : cases) {
+        if (bytes == "pipe")
+            ASSERT_EQ(mkfifo(QFile::encodeName(Profile_Path()), 0600), 0);
+        else if (bytes == "folder")
+            ASSERT_TRUE(QDir().mkpath(Profile_Path()));
+        else
+            WriteBytes(Profile_Path(), bytes);
+        if (*why) svc.boxes->Expect(platform::vbOK);
+        const size_t boxes = svc.boxes->shown.size();
+        kept << Profile_KeepDamaged();
+        EXPECT_EQ(svc.boxes->shown.size(), boxes + (*why ? 1 : 0)) << why;
+        if (!*why) {
+            EXPECT_EQ(kept.takeLast(), "");
+            EXPECT_EQ(FileBytes(Profile_Path()), bytes);
+            QFile::remove(Profile_Path());
+            continue;
+        }
+        EXPECT_TRUE(svc.boxes->shown.back().text.contains(why)) << why;
+        EXPECT_TRUE(svc.boxes->shown.back().text.contains(kept.last())) << why;
+        EXPECT_TRUE(kept.last().startsWith(Profile_Path() + ".damaged")) << why;
+        EXPECT_EQ(kept.count(kept.last()), 1) << why;
+        if (bytes != "pipe" && bytes != "folder") EXPECT_EQ(FileBytes(kept.last()), bytes) << why;
+        EXPECT_FALSE(QFileInfo::exists(Profile_Path())) << why;
+    }
+}
+
+// A score file that cannot be used is left as it is, the player told once a run for each fault.
+TEST_F(ProfileTest, AScoreFileThatCannotBeUsedIsLeftAsItIsAndThePlayerTold) {
+    HighScore bad;
+    bad.When = 1e300;
+    const std::tuple<QString, int, QByteArray, const char*> cases[] = {
+        {ScoresPath(), ScoreRecord::kSize, QByteArray(ScoreRecord::kSize + 3, 'x'), "cut short"},
+        {ScoresPath(), ScoreRecord::kSize, "folder", "not a plain file"},
+        {HighScorePath(), HighScore::kSize, bad.Encode().Bytes(), "no scores the game wrote"},
+        {HighScorePath(), HighScore::kSize, "pipe", "not a plain file"}};
+    for (const auto& [path, length, bytes, why] : cases) {
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+        if (bytes == "folder")
+            ASSERT_TRUE(QDir().mkpath(path));
+        else if (bytes == "pipe")
+            ASSERT_EQ(mkfifo(QFile::encodeName(path), 0600), 0);
+        else
+            WriteBytes(path, bytes);
+        const size_t boxes = svc.boxes->shown.size();
+        svc.boxes->Expect(platform::vbOK);
+        for (const bool readOnly : {false, true}) {
+            platform::RecordFile f;
+            EXPECT_FALSE(ScoreFile_Open(f, path, length, readOnly) || f.IsOpen()) << why;
+        }
+        ASSERT_EQ(svc.boxes->shown.size(), boxes + 1) << why;
+        EXPECT_TRUE(svc.boxes->shown.back().text.contains(why)) << why;
+        if (bytes != "pipe" && bytes != "folder") EXPECT_EQ(FileBytes(path), bytes) << why;
+    }
 }
 
 } // namespace
