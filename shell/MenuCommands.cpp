@@ -277,8 +277,12 @@ void MenuGame(int item) {
     switch (item) {
     case kGameNew: NewGame(); break;
     case kGameLogin:
-        // Another player's profile brings its own table size, rules and opponents.
-        if (!RefusedWhileTableBusy([] { MenuGame(kGameLogin); })) MenuWin.Login();
+        // Another player's profile brings its own table size, rules and opponents: a deal or a
+        // turn holding the table finishes first, and the login comes once the table is free.
+        if (Table_Held())
+            Table_Keep([] { MenuGame(kGameLogin); });
+        else
+            MenuWin.Login();
         break;
     case kGameSave: Save(); break;
     case kGameRestore:

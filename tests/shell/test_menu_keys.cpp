@@ -114,14 +114,13 @@ TEST_F(MenuKeysTest, RestoresAreRefusedUnderAComputerTurnAndOnARemoteProgram) {
     int logins = 0;
     MenuWin.Login = [&] { ++logins; };
     Eng.CompTurnActive = true;
-    // Another player's profile would bring its own table size and opponents mid-turn.
     // A save would take the seat's record without the cards it is playing.
-    for (int row : {kGameRestore, kGamePrevious, kGameRestart, kGameLogin, kGameSave}) {
+    for (int row : {kGameRestore, kGamePrevious, kGameRestart, kGameSave}) {
         svc.boxes->Expect(vbOK);
         MenuGame(row);
         EXPECT_EQ(svc.boxes->shown.back().text, QStringLiteral("Wait!  Let me finish my turn first!"));
     }
-    EXPECT_EQ(svc.boxes->shown.size(), 5u);
+    EXPECT_EQ(svc.boxes->shown.size(), 4u);
     // At the hand-over the turn is the human's already: the seat that moved still speaks.
     Com.Pturn = 1;
     Eng.SeatName = "Torvek";
