@@ -85,7 +85,8 @@ int LastRunTurnSlot() {
 }
 
 void NoTurnMessage() {
-    platform::MsgBox(QStringLiteral("No move to restore!"), platform::vbCritical, QStringLiteral("Previous Turn"));
+    platform::MsgBox(QStringLiteral("No move to restore!"), platform::vbCritical,
+                     QStringLiteral("Previous Turn"));
 }
 
 // No record holds a game to go back to, or its game ended (won, lost or given up): going back
@@ -111,7 +112,8 @@ void RestoreSlot(bool turnRestore) {
 }
 
 void NoGameToSave() {
-    platform::MsgBox(QStringLiteral("There's no game to save!"), platform::vbOKOnly, QStringLiteral("Grulm & Torvek"));
+    platform::MsgBox(QStringLiteral("There's no game to save!"), platform::vbOKOnly,
+                     QStringLiteral("Grulm & Torvek"));
 }
 
 void Save() {
@@ -180,7 +182,7 @@ bool Restore() {
 void PreviousTurn() {
     if (RefusedWhileTableBusy([] { MenuGame(kGamePrevious); })) return;
     // With no game on the table, the one the last run left there comes back where it stood.
-    const bool resume = !Game_OnTable();
+    const bool resume = Local() && !Game_OnTable();
     const int slot = resume ? LastRunTurnSlot() : PreviousTurnSlot();
     if (NoTurnToGoBackTo(slot)) return;
     Sav.SaveSlot = slot;

@@ -100,20 +100,19 @@ struct SavedGame {
         kName
     };
     static constexpr RecordField kFields[] = {
-        {"NoWildAce", 0, 2},           {"Pturn", 2, 2},           {"SeatSideCount", 4, 2},
-        {"PlayerSideCount", 6, 2},     {"SeatSideStack", 8, 2},   {"PlayerSideStack", 10, 2},
-        {"DeckCount", 12, 2},          {"UsedCount", 14, 2},      {"HandCount", 16, 2},
-        {"SideSize", 18, 2},           {"ForcedCards", 20, 2},    {"NumCenters", 22, 2},
-        {"NumPlayers", 24, 2},         {"IdentityMark", 26, 2},   {"GameId", 28, 4},
-        {"Recorded", 32, 2},           {"Ended", 34, 2},          {"Reserved", 36, 830},
-        {"Deck", 866, 836},
-        {"Used", 1702, 836},           {"PlayerSide", 2538, 108}, {"Seat2Side", 2646, 108},
-        {"Seat3Side", 2754, 108},      {"Seat4Side", 2862, 108},  {"SideCounts", 2970, 6},
-        {"SideStacks", 2976, 6},       {"PlayerCards", 2982, 44}, {"Seat2Cards", 3026, 44},
-        {"Seat3Cards", 3070, 44},      {"Seat4Cards", 3114, 44},  {"Center", 3158, 260},
-        {"CenterCount", 3418, 10},     {"OppHold", 3428, 1860},   {"PlayerHold", 5288, 620},
-        {"Unused", 5908, 30},          {"HoldDepth", 5938, 30},   {"HoldType", 5968, 30},
-        {"PlayerHoldCount", 5998, 10}, {"Name", 6008, 30}};
+        {"NoWildAce", 0, 2},       {"Pturn", 2, 2},               {"SeatSideCount", 4, 2},
+        {"PlayerSideCount", 6, 2}, {"SeatSideStack", 8, 2},       {"PlayerSideStack", 10, 2},
+        {"DeckCount", 12, 2},      {"UsedCount", 14, 2},          {"HandCount", 16, 2},
+        {"SideSize", 18, 2},       {"ForcedCards", 20, 2},        {"NumCenters", 22, 2},
+        {"NumPlayers", 24, 2},     {"IdentityMark", 26, 2},       {"GameId", 28, 4},
+        {"Recorded", 32, 2},       {"Ended", 34, 2},              {"Reserved", 36, 830},
+        {"Deck", 866, 836},        {"Used", 1702, 836},           {"PlayerSide", 2538, 108},
+        {"Seat2Side", 2646, 108},  {"Seat3Side", 2754, 108},      {"Seat4Side", 2862, 108},
+        {"SideCounts", 2970, 6},   {"SideStacks", 2976, 6},       {"PlayerCards", 2982, 44},
+        {"Seat2Cards", 3026, 44},  {"Seat3Cards", 3070, 44},      {"Seat4Cards", 3114, 44},
+        {"Center", 3158, 260},     {"CenterCount", 3418, 10},     {"OppHold", 3428, 1860},
+        {"PlayerHold", 5288, 620}, {"Unused", 5908, 30},          {"HoldDepth", 5938, 30},
+        {"HoldType", 5968, 30},    {"PlayerHoldCount", 5998, 10}, {"Name", 6008, 30}};
     static constexpr int kSize = 6038;
     // Written before the identity: the fields after it hold one.
     static constexpr int kIdentityMarkValue = 0x4947;
