@@ -121,6 +121,7 @@ TEST_F(MenuKeysTest, RestoresAreRefusedUnderAComputerTurnAndOnARemoteProgram) {
         EXPECT_EQ(svc.boxes->shown.back().text, QStringLiteral("Wait!  Let me finish my turn first!"));
     }
     EXPECT_EQ(svc.boxes->shown.size(), 4u);
+    MenuGame(kGameLogin); // another player's profile comes once the turn is over
     // At the hand-over the turn is the human's already: the seat that moved still speaks.
     Com.Pturn = 1;
     Eng.SeatName = "Torvek";
@@ -130,6 +131,7 @@ TEST_F(MenuKeysTest, RestoresAreRefusedUnderAComputerTurnAndOnARemoteProgram) {
     EXPECT_EQ(logins, 0);
     MenuGame(kGameExit); // no exit either
     Eng.CompTurnActive = false;
+    EXPECT_TRUE(EventsUntil([&] { return logins == 1; }));
     Com.NetGame = 1;
     Com.NetHost = 0;
     for (int row : {kGameRestore, kGameRestart}) {
@@ -140,7 +142,7 @@ TEST_F(MenuKeysTest, RestoresAreRefusedUnderAComputerTurnAndOnARemoteProgram) {
     }
     EXPECT_TRUE(dialogs.empty());
     MenuGame(kGameLogin);
-    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(logins, 2);
 }
 
 TEST_F(MenuKeysTest, NewGameUnderAComputerTurnOnlyAsksTheLoopToStop) {
