@@ -116,7 +116,8 @@ void HumanFirst() {
         Hooks.MoveHistory_Write(1);
     }
     f.Piles_EnableRange(f.Picture7, true, 1, 10);
-    Eng.DragOn = false;
+    // A card lifted during the deal goes back to the place the deal filled.
+    f.Drag_End();
 }
 
 // A remote player's DEAL press: answers the host, then resumes a snapshot or deals.
@@ -222,7 +223,8 @@ bool SendFirstPlayer() {
 // A local seat about to win has its say first; false when the player keeps the game on.
 // The question comes before anything changes, so "No" leaves the game as it was.
 bool WinnerAgrees() {
-    if (Internet() || (Eng.SeatSideCount != 1 && Eng.SeatSideCount != 2)) return true;
+    // A seat of a game already over, or of none, is about to win nothing.
+    if (Internet() || !Game_OnTable() || (Eng.SeatSideCount != 1 && Eng.SeatSideCount != 2)) return true;
     const int d = Eng.PlayerSideCount - Eng.SeatSideCount;
     const QString& title = Eng.Seat2Rec.RecName;
     if (d >= 10) {

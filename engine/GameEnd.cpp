@@ -131,6 +131,7 @@ GameResult GameEnd_Winner() {
 void GameEnd_Notice(const GameResult& r) {
     TableForm& f = frmGrulm();
     Com.Pturn = 0;
+    Game_Ended();
     f.Label9(kLblMessage).SetCaption(QStringLiteral(" "));
     if (!r.internet) f.Label9(kLblComment).SetCaption(QStringLiteral(" "));
     Com.PeekOn = true;

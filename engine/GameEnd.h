@@ -52,6 +52,8 @@ struct GameEndHooksT {
     std::function<bool(const ProfileScores&)> Scores_Write = [](const ProfileScores&) { return false; };
     // The game `id` is in the record now: its saves are marked so.
     std::function<void(std::int32_t id)> GameRecorded = [](std::int32_t) {};
+    // The game `id` is over (won, lost or given up): its turn starts are not brought back.
+    std::function<void(std::int32_t id)> GameEnded = [](std::int32_t) {};
     // The opponents' hands shown face up.
     std::function<void()> Peek = [] {};
     // A personality's place in the personality list; -1 when it is not there.

@@ -44,7 +44,16 @@ std::int32_t Game_NewIdentity() {
     return id;
 }
 
+bool Game_OnTable() {
+    return Com.Pturn != 0 && Eng.PlayerSideCount > 0;
+}
+
+void Game_Ended() {
+    GameEndHooks.GameEnded(Eng.GameId);
+}
+
 void Game_Begin(bool resumed) {
+    if (!resumed) Game_Ended();
     // A win that broke off releases the leaves it held before its mark goes.
     Game_Scored();
     static_cast<GameRun&>(Eng) = GameRun{};

@@ -50,10 +50,17 @@ class GameOnTable {
 // and a set-up made for it is not dealt.
 void Table_GameOver();
 
+// A game is on the table: dealt, someone on turn and the human's side pile not yet empty. The
+// table at start-up, after a clearing and after a game's end holds none.
+bool Game_OnTable();
+// The game on the table ended (won, lost or given up): its turn starts may not come back.
+void Game_Ended();
+
 // A game begins (a new game, a remote's deal, a snapshot applied, a saved game restored):
 // what belonged to the one before (its stalemate, its win, its turn counts, the lines kept
 // for it) is gone.
-// `resumed`: a game already in its turns (a snapshot, a saved game).
+// `resumed`: a game already in its turns (a snapshot, a saved game). A new game gives up the one
+// it replaces.
 void Game_Begin(bool resumed = false);
 // A new game's identity: never 0, which a save without one reads as.
 std::int32_t Game_NewIdentity();

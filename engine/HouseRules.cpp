@@ -1,4 +1,5 @@
 #include "engine/HouseRules.h"
+#include "engine/GameOnTable.h"
 #include "engine/RuleMessages.h"
 
 #include "common/Shared.h"
@@ -48,10 +49,6 @@ int SideOptionOf(int sideSize) {
     return 0;
 }
 
-bool Game_UnderWay() {
-    return Com.Pturn != 0 && Eng.PlayerSideCount > 0;
-}
-
 int HouseRules_CentersChosen() {
     return Rul.CentersAtNextGame != 0 ? Rul.CentersAtNextGame : Com.NumCenters;
 }
@@ -81,7 +78,8 @@ void HouseRules_Store(const RulesPending& p) {
     if (p.Centers == Com.NumCenters) {
         // Back to the count in play: nothing waits any more.
         Rul.CentersAtNextGame = 0;
-    } else if (Game_UnderWay()) {
+    } else if (Game_OnTable()) {
+        // Cards are dealt and nobody has won: the center count may not change under them.
         Rul.CentersAtNextGame = p.Centers;
     } else {
         Rul.CentersAtNextGame = 0;

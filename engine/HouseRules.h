@@ -32,8 +32,6 @@ int Forced_FromBoxes(bool ace, bool two, bool visibleOnly);
 int SideSizeOfOption(int index);
 int SideOptionOf(int sideSize);
 
-// Cards are dealt and nobody has won: the center count may not change under them.
-bool Game_UnderWay();
 // The center count the next game will have.
 int HouseRules_CentersChosen();
 // The pending choices from the shared rules.

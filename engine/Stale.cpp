@@ -181,6 +181,7 @@ void StaleMarkSeen(int number) {
 void Stale_Abandon() {
     TableForm& f = frmGrulm();
     Com.Pturn = 0;
+    Game_Ended();
     f.Piles_EnableRange(f.Picture7, false, 1, 10);
     for (int outline = 1; outline <= 4 * Com.NumPlayers; ++outline)
         if (f.StackHold.Exists(outline)) f.StackHold(outline).SetVisible(false);
@@ -311,6 +312,7 @@ void Stale_DealerError() {
         platform::vbExclamation, QStringLiteral("Dealer Error"));
     Eng.StaleMode = 1;
     Com.Pturn = 0;
+    Game_Ended();
     f.Piles_EnableRange(f.Picture7, false, 1, 10);
     StaleHooks.Stock_ShowBack();
 }

@@ -104,6 +104,8 @@ class TableForm : public platform::Form {
     virtual void StatusBar_Player(SeatRecord& /*rec*/) {}
     // The player whose side card has this rank ("" when nobody's).
     virtual QString BlockedPlayerName(int /*rank*/) { return QString(); }
+    // A card the human is dragging goes back to its place and the drag ends.
+    virtual void Drag_End() {}
 
   protected:
     void Form_Load() override { LoadHandler(); }

@@ -58,6 +58,7 @@ void GameEnd_Install() {
     GameEndHooks.Scores_Read = ReadScores;
     GameEndHooks.Scores_Write = WriteScores;
     GameEndHooks.GameRecorded = [](std::int32_t id) { SavedGames_MarkRecorded(id); };
+    GameEndHooks.GameEnded = [](std::int32_t id) { SavedGames_MarkEnded(id); };
     GameEndHooks.Peek = [] { frmGrulm().Table_Redraw(); };
     GameEndHooks.NoLoseAnimation = [] { return Shl.LoseAnimOff; };
     GameEndHooks.NoWinAnimation = [] { return Shl.WinAnimOff; };

@@ -75,16 +75,33 @@ int PreviousTurnSlot() {
     return Eng.TurnCount % 2 != 0 ? kAutoSaveEven : kAutoSaveOdd;
 }
 
-// No game on the table, or its end already counted: going back would let it be won twice.
-bool NoTurnToGoBackTo() {
-    if (Eng.TurnCount != 0 && Com.Pturn != 0) return false;
+// The turn a game left on the table by the last run stood at: the automatic save that its copy
+// repeats (a restore writes both alike).
+int LastRunTurnSlot() {
+    platform::RecordFile& file = SavedGameFile();
+    const QByteArray last = file.Read(kAutoSaveCopy).Bytes();
+    const bool even = file.Read(kAutoSaveEven).Bytes() == last, odd = file.Read(kAutoSaveOdd).Bytes() == last;
+    return even && !odd ? kAutoSaveEven : kAutoSaveOdd;
+}
+
+void NoTurnMessage() {
     platform::MsgBox(QStringLiteral("No move to restore!"), platform::vbCritical,
                      QStringLiteral("Previous Turn"));
+}
+
+// No record holds a game to go back to, or its game ended (won, lost or given up): going back
+// would let it be won twice. A game of this run that left the table ended with it.
+bool NoTurnToGoBackTo(int slot) {
+    const SavedGame g = SavedGame_Read(SavedGameFile(), slot);
+    const bool gone = !Game_OnTable() && Eng.GameId != 0;
+    if (!gone && g.HoldsGame() && !g.Ended) return false;
+    NoTurnMessage();
     return true;
 }
 
 void RestoreSlot(bool turnRestore) {
-    Com.RestartingTurn = turnRestore;
+    // A resumed turn of the last run is no restart of a turn on the table.
+    Com.RestartingTurn = turnRestore && !Sav.ResumePending;
     Game_Restore(SavedGameFile());
     Com.RestartingTurn = false;
     // A turn taken back starts its own move history and run: Undo Move must not reach the later turn.
@@ -94,13 +111,17 @@ void RestoreSlot(bool turnRestore) {
     }
 }
 
+void NoGameToSave() {
+    platform::MsgBox(QStringLiteral("There's no game to save!"), platform::vbOKOnly,
+                     QStringLiteral("Grulm & Torvek"));
+}
+
 void Save() {
     Keys.KeyArmed = true;
     // Under a computer turn the seat's cards are in play, not yet back in its record.
     if (RefusedWhileTableBusy([] { MenuGame(kGameSave); })) return;
-    if (Com.Pturn == 0) {
-        platform::MsgBox(QStringLiteral("There's no game to save!"), platform::vbOKOnly,
-                         QStringLiteral("Grulm & Torvek"));
+    if (!Game_OnTable()) {
+        NoGameToSave();
         return;
     }
     Sav.DialogCancelled = false;
@@ -111,6 +132,12 @@ void Save() {
     }
     if (Sav.SaveSlot < 1 || Sav.SaveSlot > kUserSlots) return;
     Game_Capture();
+    // The game may have left the table while the window was open: a saved game is never
+    // overwritten by an empty table.
+    if (!Game_OnTable() || !Sav.Buffer.HoldsCards()) {
+        NoGameToSave();
+        return;
+    }
     Sav.Buffer.Name = Sav.SaveName;
     platform::RecordFile& file = SavedGameFile();
     if (!file.Write(Sav.SaveSlot, Sav.Buffer.Encode())) {
@@ -132,7 +159,12 @@ bool Restore() {
     if (Sav.DialogCancelled) return false;
     bool turnRestore = false;
     if (Sav.SaveSlot == kAutoSlotRow) {
-        if (NoTurnToGoBackTo()) return false;
+        // A table where no turn was played has none to go back to.
+        if (Eng.TurnCount == 0) {
+            NoTurnMessage();
+            return false;
+        }
+        if (NoTurnToGoBackTo(PreviousTurnSlot())) return false;
         turnRestore = true;
         Sav.SaveSlot = PreviousTurnSlot();
     } else if (Sav.SaveSlot >= 1 && Sav.SaveSlot <= kUserSlots) {
@@ -149,15 +181,17 @@ bool Restore() {
 
 void PreviousTurn() {
     if (RefusedWhileTableBusy([] { MenuGame(kGamePrevious); })) return;
-    if (NoTurnToGoBackTo()) return;
-    Sav.SaveSlot = PreviousTurnSlot();
-    // A player who has not played a turn yet has nothing to go back to, which is no damage.
-    if (!SavedGame_Read(SavedGameFile(), Sav.SaveSlot).HoldsGame()) {
-        platform::MsgBox(QStringLiteral("No move to restore!"), platform::vbCritical,
-                         QStringLiteral("Previous Turn"));
-        return;
-    }
+    // With no game on the table, the one the last run left there comes back where it stood.
+    const bool resume = Local() && !Game_OnTable();
+    const int slot = resume ? LastRunTurnSlot() : PreviousTurnSlot();
+    if (NoTurnToGoBackTo(slot)) return;
+    Sav.SaveSlot = slot;
+    Sav.ResumePending = resume;
+    TableForm& f = frmGrulm();
+    if (resume && f.cmdDeal.Visible()) f.cmdDeal.SetVisible(false);
     RestoreSlot(true);
+    Sav.ResumePending = false;
+    if (resume && Sav.DialogCancelled) f.cmdDeal.SetVisible(true);
 }
 
 void RestartGame() {
@@ -245,8 +279,12 @@ void MenuGame(int item) {
     switch (item) {
     case kGameNew: NewGame(); break;
     case kGameLogin:
-        // Another player's profile brings its own table size, rules and opponents.
-        if (!RefusedWhileTableBusy([] { MenuGame(kGameLogin); })) MenuWin.Login();
+        // Another player's profile brings its own table size, rules and opponents: a deal or a
+        // turn holding the table finishes first, and the login comes once the table is free.
+        if (Table_Held())
+            Table_Keep([] { MenuGame(kGameLogin); });
+        else
+            MenuWin.Login();
         break;
     case kGameSave: Save(); break;
     case kGameRestore:
@@ -330,7 +368,7 @@ void MenuOptions(int item, int subItem) {
 void MenuInternet(int item) {
     switch (item) {
     case kNetSave:
-        if (Com.Pturn != 0 && Com.NetGame != 0) {
+        if (Game_OnTable() && Com.NetGame != 0) {
             Sav.SaveMidTurn = true;
             MenuGame(kGameSave);
         } else {

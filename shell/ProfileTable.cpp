@@ -1,5 +1,6 @@
 #include "shell/ProfileTable.h"
 #include "common/Shared.h"
+#include "engine/GameOnTable.h"
 #include "engine/Model.h"
 #include "engine/TableCodes.h"
 #include "engine/TableForm.h"
@@ -88,7 +89,7 @@ void LayOutForProfile() {
     Boot.LaidCenters = Com.NumCenters;
     // A game in play dealt for the other size cannot go on at this one (another player's
     // profile brings its own): the table waits for a new deal, as after a change of house rules.
-    if (relaid && Com.NetGame == 0 && Com.Pturn != 0 && Eng.PlayerSideCount > 0) {
+    if (relaid && Com.NetGame == 0 && Game_OnTable()) {
         TableForm& f = frmGrulm();
         f.Table_Clear();
         f.cmdDeal.SetVisible(true);

@@ -138,6 +138,7 @@ SavedGame SavedGame::Decode(const RecordBuf& buf) {
     if (buf.I16(At(kIdentityMark)) == kIdentityMarkValue) {
         g.GameId = buf.I32(At(kGameId));
         g.Recorded = buf.Bool(At(kRecorded));
+        g.Ended = buf.Bool(At(kEnded));
     } else {
         g.Unmarked = buf.Bytes().mid(At(kIdentityMark), At(kReserved) - At(kIdentityMark));
     }
@@ -186,6 +187,7 @@ RecordBuf SavedGame::Encode() const {
         b.SetI16(At(kIdentityMark), kIdentityMarkValue);
         b.SetI32(At(kGameId), GameId);
         b.SetBool(At(kRecorded), Recorded);
+        b.SetBool(At(kEnded), Ended);
     }
     Put(b, kDeck, Deck);
     Put(b, kUsed, Used);
@@ -290,6 +292,8 @@ void Game_Capture() {
 
 void Game_AutoSave() {
     Game_Capture();
+    // An empty table is no turn start: the last one kept stays.
+    if (!Sav.Buffer.HoldsCards()) return;
     const bool odd = Eng.TurnCount % 2 != 0;
     Sav.SaveSlot = odd || Eng.TurnCount == 0 ? kAutoSaveOdd : kAutoSaveEven;
     Sav.Buffer.Name = QStringLiteral("AutoSave");
@@ -378,7 +382,10 @@ void Game_Restore(platform::RecordFile& file) {
     Sav.DialogCancelled = false;
     TableForm& f = frmGrulm();
     const bool fromSaves = &file == &SavedGameFile();
-    const bool sameTurn = Com.RestartingTurn || Com.UndoRequested || Sav.ResumePending;
+    // A turn restarted or a play undone goes on with the game on the table; a resumed turn of the
+    // last run starts that game here, without the sound and move history of a game chosen anew.
+    const bool sameGame = Com.RestartingTurn || Com.UndoRequested;
+    const bool sameTurn = sameGame || Sav.ResumePending;
     const std::optional<SavedGame> read = ReadRestorable(file);
     if (!read) {
         Sav.DialogCancelled = true;
@@ -389,8 +396,10 @@ void Game_Restore(platform::RecordFile& file) {
     // From here on the table takes the stored game.
     const std::int32_t tableId = Eng.GameId;
     const bool tableRecorded = Eng.Recorded;
-    if (!sameTurn) Game_Begin(true);
-    if (!sameTurn || Sav.ResumePending) SavedIdentity_Take(g, fromSaves, tableId, tableRecorded);
+    if (!sameGame) {
+        Game_Begin(true);
+        SavedIdentity_Take(g, fromSaves, tableId, tableRecorded);
+    }
     TakeGameSize(f, g, sameTurn);
     PlayRestoreSound(fromSaves);
     if (Com.SideSize == 0) Com.SideSize = 19;
@@ -406,6 +415,7 @@ void Game_Restore(platform::RecordFile& file) {
         SavedGame kept = g;
         kept.GameId = Eng.GameId;
         kept.Recorded = Eng.Recorded;
+        kept.Ended = false;
         const RecordBuf rec = kept.Encode();
         WriteAuto(kAutoSaveEven, rec);
         WriteAuto(kAutoSaveOdd, rec);

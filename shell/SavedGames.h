@@ -30,10 +30,12 @@ struct SavedGame {
     // carries none (written before identities were kept) reads as 0: a game not yet recorded.
     std::int32_t GameId = 0;
     bool Recorded = false;
+    // The game ended (won, lost or given up) after this turn start: it is not brought back.
+    bool Ended = false;
     // Where a record without an identity has its bytes there, they are kept as found.
-    QByteArray Unmarked = QByteArray(8, '\0');
+    QByteArray Unmarked = QByteArray(10, '\0');
     // Kept as found; nothing reads it.
-    QByteArray Reserved = QByteArray(832, '\0');
+    QByteArray Reserved = QByteArray(830, '\0');
     // Cards as (number, rank) pairs, pair index first.
     BArray<int, 2> Deck{1, 208};
     BArray<int, 2> Used{1, 208};
@@ -73,6 +75,7 @@ struct SavedGame {
         kIdentityMark,
         kGameId,
         kRecorded,
+        kEnded,
         kReserved,
         kDeck,
         kUsed,
@@ -97,19 +100,19 @@ struct SavedGame {
         kName
     };
     static constexpr RecordField kFields[] = {
-        {"NoWildAce", 0, 2},           {"Pturn", 2, 2},           {"SeatSideCount", 4, 2},
-        {"PlayerSideCount", 6, 2},     {"SeatSideStack", 8, 2},   {"PlayerSideStack", 10, 2},
-        {"DeckCount", 12, 2},          {"UsedCount", 14, 2},      {"HandCount", 16, 2},
-        {"SideSize", 18, 2},           {"ForcedCards", 20, 2},    {"NumCenters", 22, 2},
-        {"NumPlayers", 24, 2},         {"IdentityMark", 26, 2},   {"GameId", 28, 4},
-        {"Recorded", 32, 2},           {"Reserved", 34, 832},     {"Deck", 866, 836},
-        {"Used", 1702, 836},           {"PlayerSide", 2538, 108}, {"Seat2Side", 2646, 108},
-        {"Seat3Side", 2754, 108},      {"Seat4Side", 2862, 108},  {"SideCounts", 2970, 6},
-        {"SideStacks", 2976, 6},       {"PlayerCards", 2982, 44}, {"Seat2Cards", 3026, 44},
-        {"Seat3Cards", 3070, 44},      {"Seat4Cards", 3114, 44},  {"Center", 3158, 260},
-        {"CenterCount", 3418, 10},     {"OppHold", 3428, 1860},   {"PlayerHold", 5288, 620},
-        {"Unused", 5908, 30},          {"HoldDepth", 5938, 30},   {"HoldType", 5968, 30},
-        {"PlayerHoldCount", 5998, 10}, {"Name", 6008, 30}};
+        {"NoWildAce", 0, 2},       {"Pturn", 2, 2},               {"SeatSideCount", 4, 2},
+        {"PlayerSideCount", 6, 2}, {"SeatSideStack", 8, 2},       {"PlayerSideStack", 10, 2},
+        {"DeckCount", 12, 2},      {"UsedCount", 14, 2},          {"HandCount", 16, 2},
+        {"SideSize", 18, 2},       {"ForcedCards", 20, 2},        {"NumCenters", 22, 2},
+        {"NumPlayers", 24, 2},     {"IdentityMark", 26, 2},       {"GameId", 28, 4},
+        {"Recorded", 32, 2},       {"Ended", 34, 2},              {"Reserved", 36, 830},
+        {"Deck", 866, 836},        {"Used", 1702, 836},           {"PlayerSide", 2538, 108},
+        {"Seat2Side", 2646, 108},  {"Seat3Side", 2754, 108},      {"Seat4Side", 2862, 108},
+        {"SideCounts", 2970, 6},   {"SideStacks", 2976, 6},       {"PlayerCards", 2982, 44},
+        {"Seat2Cards", 3026, 44},  {"Seat3Cards", 3070, 44},      {"Seat4Cards", 3114, 44},
+        {"Center", 3158, 260},     {"CenterCount", 3418, 10},     {"OppHold", 3428, 1860},
+        {"PlayerHold", 5288, 620}, {"Unused", 5908, 30},          {"HoldDepth", 5938, 30},
+        {"HoldType", 5968, 30},    {"PlayerHoldCount", 5998, 10}, {"Name", 6008, 30}};
     static constexpr int kSize = 6038;
     // Written before the identity: the fields after it hold one.
     static constexpr int kIdentityMarkValue = 0x4947;
@@ -119,6 +122,8 @@ struct SavedGame {
     platform::RecordBuf Encode() const;
     // A slot holds a game when someone is on turn in it.
     bool HoldsGame() const { return Pturn != 0; }
+    // A game in play has cards on the human's side pile; an empty table has none to keep.
+    bool HoldsCards() const { return PlayerSideCount > 0; }
     // Side pile and card slots of seat 1 (the human) to 4.
     BArray<int, 2>& Side(int seat);
     const BArray<int, 2>& Side(int seat) const;

@@ -53,14 +53,31 @@ void SavedIdentity_Take(const SavedGame& g, bool fromSaves, std::int32_t tableId
     if (g.GameId == 0 && fromSaves) AdoptIdentity(Sav.SaveSlot, Eng.GameId);
 }
 
-void SavedGames_MarkRecorded(std::int32_t id) {
+namespace {
+
+// Sets the Boolean at `flag` in every record of `records` that holds the game `id`.
+void MarkSaves(std::int32_t id, int flag, const std::vector<int>& records) {
     platform::RecordFile& file = SavedGameFile();
     if (id == 0 || !file.IsOpen()) return;
     const IdentityAt at;
-    for (int record = 1; record <= kLastGameRecord; ++record) {
+    for (const int record : records) {
         RecordBuf buf = file.Read(record);
-        if (!at.In(buf) || buf.I32(at.game) != id || buf.Bool(at.recorded)) continue;
-        buf.SetBool(at.recorded, true);
+        if (!at.In(buf) || buf.I32(at.game) != id || buf.Bool(flag)) continue;
+        buf.SetBool(flag, true);
         IdentityWrite(record, buf);
     }
+}
+
+} // namespace
+
+void SavedGames_MarkRecorded(std::int32_t id) {
+    std::vector<int> all;
+    for (int record = 1; record <= kLastGameRecord; ++record)
+        all.push_back(record);
+    MarkSaves(id, SavedGame::kFields[SavedGame::kRecorded].offset, all);
+}
+
+void SavedGames_MarkEnded(std::int32_t id) {
+    // The slots and the game's start stay: a saved game may be played on, and started over.
+    MarkSaves(id, SavedGame::kFields[SavedGame::kEnded].offset, {kAutoSaveEven, kAutoSaveOdd, kAutoSaveCopy});
 }

@@ -14,3 +14,6 @@ void SavedIdentity_Take(const SavedGame& g, bool fromSaves, std::int32_t tableId
 // The game `id` is in the player's record: every save of it in "backup.sav" says so, so that a
 // restore of any of them does not count it again.
 void SavedGames_MarkRecorded(std::int32_t id);
+// The game `id` ended (won, lost or given up): the turn starts the automatic saves keep of it say
+// so, so that Previous Turn does not bring it back after a restart.
+void SavedGames_MarkEnded(std::int32_t id);

@@ -1,5 +1,6 @@
 #include "shell/frmSave.h"
 #include "common/Shared.h"
+#include "engine/GameOnTable.h"
 #include "engine/Model.h"
 #include "engine/TableForm.h"
 #include "platform/Services.h"
@@ -234,7 +235,7 @@ void SaveForm::Check1_Click() {
 
 void SaveForm::Check1_MouseUp(int, int, double, double) {
     // Without a game on the table there is nothing to save, and the last run's save must stay.
-    if (Check1.Value() != 1 || Com.Pturn == 0) return;
+    if (Check1.Value() != 1 || !Game_OnTable()) return;
     Eng.TurnCount = 1;
     Game_AutoSave();
 }

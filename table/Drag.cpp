@@ -280,6 +280,19 @@ void Drag_GlideBack(int index, int left, int top, const GameOnTable& mine) {
     place.SetGeometryPx(Eng.DragHomeLeft, Eng.DragHomeTop, place.WidthPx(), place.HeightPx());
 }
 
+void Drag_End() {
+    if (!Eng.DragOn) return;
+    Eng.DragOn = false;
+    TableForm& f = frmGrulm();
+    f.Picture1(0).SetVisible(false);
+    f.Picture7(0).SetVisible(false);
+    Eng.SeatCards(0, 0) = 0;
+    const int index = Eng.SourceSlot;
+    if (index < 1 || index > 10 || !f.Picture7.Exists(index)) return;
+    PictureBox& place = f.Picture7(index);
+    place.SetGeometryPx(Eng.DragHomeLeft, Eng.DragHomeTop, place.WidthPx(), place.HeightPx());
+}
+
 void Picture7_MouseUp(int index, int, int, double, double) {
     TableForm& f = frmGrulm();
     Eng.DroppedPlay = false;
@@ -308,13 +321,7 @@ void Picture7_MouseUp(int index, int, int, double, double) {
 void Picture7_DblClick(int index) {
     TableForm& f = frmGrulm();
     // The press of the double click lifted the card; it was not dragged.
-    if (Eng.DragOn && Eng.SourceSlot == index) {
-        Eng.DragOn = false;
-        f.Picture1(0).SetVisible(false);
-        f.Picture7(0).SetVisible(false);
-        PictureBox& place = f.Picture7(index);
-        place.SetGeometryPx(Eng.DragHomeLeft, Eng.DragHomeTop, place.WidthPx(), place.HeightPx());
-    }
+    if (Eng.SourceSlot == index) Drag_End();
     if (Com.Pturn != 1 || Tbl.RightPressed || Eng.PlayBusy) return;
     f.Timer1.SetEnabled(false);
     Eng.SourceSlot = index;

@@ -21,6 +21,10 @@ void InterpolatePoint(int x1, int y1, int x2, int y2, float t, int& x, int& y);
 // The dragged card glides from (left, top) back to its home, pausing through the ticket of
 // the flow it ends; a table laid out anew meanwhile keeps the places it has.
 void Drag_GlideBack(int index, int left, int top, const GameOnTable& mine);
+// The card being dragged, if any, back on its place and the drag over: whatever changes the table
+// under a held button (a new game, a restore, a turn restarted, a peer's line) ends the drag first,
+// and the release then finds none.
+void Drag_End();
 void PicCenter_MouseDown(int index, int button, int shift, double x, double y);
 void PicCenter_DblClick(int index);
 // Wires the human's places and the stock to the handlers above.

@@ -8,6 +8,7 @@
 #include "engine/SeatTable.h"
 #include "engine/TableCodes.h"
 #include "table/CardArt.h"
+#include "table/Drag.h"
 #include "table/LayoutGameSize.h"
 #include "table/LayoutPlan.h"
 #include "table/Paint.h"
@@ -190,6 +191,8 @@ void EmptyCenters(TableForm& f) {
 
 void Table_Clear() {
     TableForm& f = frmGrulm();
+    // A card held while a command changes the table goes home before the places are laid out.
+    Drag_End();
     Table_GameOver();
     ResetCounts();
     WildUpdate();

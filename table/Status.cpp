@@ -4,6 +4,7 @@
 
 #include "common/Shared.h"
 #include "common/TextForm.h"
+#include "engine/GameOnTable.h"
 #include "engine/SeatTable.h"
 #include "engine/Seats.h"
 #include "engine/TableCodes.h"
@@ -211,7 +212,7 @@ void StatusBar1_PanelClick(int panel) {
         if (++Tbl.OppShown > Com.NumPlayers - 1) Tbl.OppShown = 1;
         StatusBar_Player(SeatRecordOf(Tbl.OppShown + 1));
     } else if (key == "Undo") {
-        if (Com.Pturn == 1 && Com.MoveCounter != 0) {
+        if (Game_OnTable() && Com.Pturn == 1 && Com.MoveCounter != 0) {
             Com.UndoRequested = true;
             RestartTurnHook();
         }

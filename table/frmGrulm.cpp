@@ -4,6 +4,7 @@
 #include "table/Animate.h"
 #include "table/Backgrounds.h"
 #include "table/Design.h"
+#include "table/Drag.h"
 #include "table/LayoutGameSize.h"
 #include "table/LayoutPlan.h"
 #include "table/Paint.h"
@@ -64,6 +65,10 @@ void FrmGrulm::Piles_EnableRange(ControlArray<PictureBox>& places, bool value, i
 }
 void FrmGrulm::Table_Clear() {
     ::Table_Clear();
+}
+
+void FrmGrulm::Drag_End() {
+    ::Drag_End();
 }
 void FrmGrulm::Table_Redraw() {
     ::Table_Redraw();

@@ -16,6 +16,7 @@ class FrmGrulm : public TableForm {
                              const GameOnTable& mine) override;
     void Piles_EnableRange(ControlArray<PictureBox>& places, bool value, int first, int last) override;
     void Table_Clear() override;
+    void Drag_End() override;
     void Table_Redraw() override;
     void Stacks_ShowCounts(bool show) override;
     void StatusBar_Clear() override;

@@ -131,7 +131,7 @@ TEST_F(RulesTest, ForcedCardsAloneApplyWithoutAWord) {
 
 TEST_F(RulesTest, ACenterCountChosenDuringAGameWaitsForTheNextOne) {
     Game_New();
-    ASSERT_TRUE(Game_UnderWay());
+    ASSERT_TRUE(Game_OnTable());
     const int inCenters = Eng.CenterCount(1) + Eng.CenterCount(2) + Eng.CenterCount(3);
     FrmRules& w = Open();
     w.optCenter(1).SetValue(true);

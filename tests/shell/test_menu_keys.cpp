@@ -114,14 +114,14 @@ TEST_F(MenuKeysTest, RestoresAreRefusedUnderAComputerTurnAndOnARemoteProgram) {
     int logins = 0;
     MenuWin.Login = [&] { ++logins; };
     Eng.CompTurnActive = true;
-    // Another player's profile would bring its own table size and opponents mid-turn.
     // A save would take the seat's record without the cards it is playing.
-    for (int row : {kGameRestore, kGamePrevious, kGameRestart, kGameLogin, kGameSave}) {
+    for (int row : {kGameRestore, kGamePrevious, kGameRestart, kGameSave}) {
         svc.boxes->Expect(vbOK);
         MenuGame(row);
         EXPECT_EQ(svc.boxes->shown.back().text, QStringLiteral("Wait!  Let me finish my turn first!"));
     }
-    EXPECT_EQ(svc.boxes->shown.size(), 5u);
+    EXPECT_EQ(svc.boxes->shown.size(), 4u);
+    MenuGame(kGameLogin); // another player's profile comes once the turn is over
     // At the hand-over the turn is the human's already: the seat that moved still speaks.
     Com.Pturn = 1;
     Eng.SeatName = "Torvek";
@@ -131,6 +131,7 @@ TEST_F(MenuKeysTest, RestoresAreRefusedUnderAComputerTurnAndOnARemoteProgram) {
     EXPECT_EQ(logins, 0);
     MenuGame(kGameExit); // no exit either
     Eng.CompTurnActive = false;
+    EXPECT_TRUE(EventsUntil([&] { return logins == 1; }));
     Com.NetGame = 1;
     Com.NetHost = 0;
     for (int row : {kGameRestore, kGameRestart}) {
@@ -141,7 +142,7 @@ TEST_F(MenuKeysTest, RestoresAreRefusedUnderAComputerTurnAndOnARemoteProgram) {
     }
     EXPECT_TRUE(dialogs.empty());
     MenuGame(kGameLogin);
-    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(logins, 2);
 }
 
 TEST_F(MenuKeysTest, NewGameUnderAComputerTurnOnlyAsksTheLoopToStop) {

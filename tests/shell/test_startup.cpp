@@ -318,6 +318,7 @@ TEST_F(StartupTest, FailedSavesAreToldOncePerFileAndTheGameGoesOn) {
     QFile::remove(data + "scores.ran");
     QDir().mkpath(data + "scores.ran"); // a folder where the file should be
     svc.boxes->Expect(platform::vbOK);
+    Eng.PlayerSideCount = 1; // a game to save
     Hooks.Game_AutoSave();
     Hooks.Game_AutoSave();
     ASSERT_EQ(svc.boxes->shown.size(), 1u);

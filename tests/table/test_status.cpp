@@ -194,11 +194,12 @@ TEST_F(StatusTest, TheUndoPanelRestartsOnlyARecordedTurnOfTheHuman) {
     int restarts = 0;
     RestartTurnHook = [&] { ++restarts; };
     struct Row {
-        int pturn, moves;
+        int pturn, moves, side;
         bool restarts;
-    } rows[] = {{2, 3, false}, {1, 0, false}, {3, 1, false}, {1, 1, true}};
+    } rows[] = {{2, 3, 5, false}, {1, 0, 5, false}, {3, 1, 5, false}, {1, 1, 0, false}, {1, 1, 5, true}};
     for (const auto& r : rows) {
         Com.Pturn = r.pturn;
+        Eng.PlayerSideCount = r.side; // none: no game on the table
         Com.MoveCounter = r.moves;
         Com.UndoRequested = false;
         restarts = 0;
