@@ -7,12 +7,13 @@
 #include "engine/Flow.h"
 #include "net/ChatProcess.h"
 #include "net/ChatState.h"
-#include "shell/MenuCommands.h"
 #include "net/NetHooks.h"
 #include "platform/PickDialogs.h"
 #include "platform/Services.h"
 #include "shell/Folders.h"
+#include "shell/MenuCommands.h"
 #include "shell/Utilities.h"
+#include "table/TableHooks.h"
 
 #include <QCursor>
 #include <QDateTime>
@@ -197,6 +198,10 @@ void Chat_Install() {
     NetHooks.ChatWindow_Close = [] { Chat_Close(); };
     NetHooks.Chat_Open = [] { Chat_Open(); };
     NetHooks.Chat_SetTranscript = [](const QString& text) { Chat_SetTranscript(text); };
+    DispHooks.LaidOut = [laidOut = DispHooks.LaidOut] {
+        laidOut();
+        Chat_FollowTable();
+    };
     MenuWin.IconsLoad = [] {
         if (ChatWindowExists()) frmChat().GetIconList();
     };

@@ -55,9 +55,16 @@ void Notice(const QString& text) {
     Chat_ShowLine(text);
 }
 
+// The list opens above its button, or below it where the window has more room there, wholly
+// inside the window and off the button, made smaller where the window is.
 void ShowListAbove(QListWidget* list, QPushButton* button) {
+    const QSize room = list->parentWidget()->size();
     const QPoint at = button->mapTo(list->parentWidget(), QPoint(0, 0));
-    list->move(at.x(), std::max(0, at.y() - list->height()));
+    const int below = at.y() + button->height();
+    const bool up = at.y() >= std::min(kChatListHeight, room.height() - below);
+    list->setFixedSize(std::min(kChatListWidth, room.width()),
+                       std::min(kChatListHeight, up ? at.y() : room.height() - below));
+    list->move(std::clamp(at.x(), 0, room.width() - list->width()), up ? at.y() - list->height() : below);
     list->show();
     list->raise();
 }
@@ -203,6 +210,7 @@ void FrmChat::cmdText_Click(int index) {
 void FrmChat::cmdSize_Click() {
     const double by = sizeState_ ? kChatGrow : kChatShrink;
     SetClientSizePx(static_cast<int>(Window()->width() * by), static_cast<int>(Window()->height() * by));
+    ownSize_ = Window()->size();
     sizeState_ = !sizeState_;
 }
 

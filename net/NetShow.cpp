@@ -4,6 +4,8 @@
 #include "engine/TableForm.h"
 #include "net/NetState.h"
 #include "platform/Services.h"
+#include "table/LayoutGameSize.h"
+#include "table/LayoutPlan.h"
 
 #include <QApplication>
 
@@ -14,10 +16,10 @@ void Net_Label9(int index, const QString& text) {
 
 void Net_StatusShow(const QString& text) {
     if (!HasTableForm()) return;
-    // The notices run to four lines: the box grows to hold them all.
-    frmGrulm().StatusMsg.SetAutoSize(true);
+    // The notices run to four lines: the layout gives the box the room they take, and keeps it.
     frmGrulm().StatusMsg.SetCaption(text);
     frmGrulm().StatusMsg.SetVisible(true);
+    Layout_Relay(Layout_ModeAsked());
 }
 
 void Net_StatusHide() {

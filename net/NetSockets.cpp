@@ -12,6 +12,7 @@
 #include "net/NetHooks.h"
 #include "net/NetMessage.h"
 #include "net/NetRows.h"
+#include "net/NetShow.h"
 #include "net/NetState.h"
 #include "net/NetWait.h"
 #include "platform/Connect.h"
@@ -37,12 +38,10 @@ void SetLabel9(int i, const QString& text) {
     frmGrulm().Label9(i).SetCaption(text);
 }
 void ShowStatus(const QString& text) {
-    if (!HasTableForm()) return;
-    frmGrulm().StatusMsg.SetCaption(text);
-    frmGrulm().StatusMsg.SetVisible(true);
+    Net_StatusShow(text);
 }
 void HideStatus() {
-    if (HasTableForm()) frmGrulm().StatusMsg.SetVisible(false);
+    Net_StatusHide();
 }
 void Beep() {
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::beep();

@@ -12,6 +12,7 @@
 #include "net/NetCleanUp.h"
 #include "net/NetCodec.h"
 #include "net/NetHooks.h"
+#include "net/NetShow.h"
 #include "net/Snapshot.h"
 #include "net/SnapshotOld.h"
 #include "platform/Services.h"
@@ -100,8 +101,7 @@ void SendRecover() {
     TableForm& f = frmGrulm();
     // Who went first was the old deal's news: the game sent resumes where it stands.
     f.Label9(kLblComment).SetCaption(QString());
-    f.StatusMsg.SetCaption(QStringLiteral("Waiting for opponent"));
-    f.StatusMsg.SetVisible(true);
+    Net_StatusShow(QStringLiteral("Waiting for opponent"));
     ++Menu.ChatCount;
     Net_SendAllText(platform::FromCp1252(Msg_SY(Menu.ChatCount, RecoverNotice())));
     std::vector<int> fields{TurnForPeer()};

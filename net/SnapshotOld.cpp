@@ -218,15 +218,15 @@ Snapshot AsCurrent(const OldSnapshot& o, int pturn) {
     return s;
 }
 
-// Each card's rank row agrees with its number at positions 1..last (on a center pile with its
-// place, which a wild King takes the rank of); the positions past a pile's count are emptied
-// (an older program leaves played cards there).
-template <size_t N> bool RanksAgree(Rows<N>& rows, int last, bool byPlace = false) {
+// Each card's rank row agrees with its number at positions 1..last, on a center pile too, where a
+// King keeps its own rank (whether a card fits its place is the table's check); the positions past
+// a pile's count are emptied (an older program leaves played cards there).
+template <size_t N> bool RanksAgree(Rows<N>& rows, int last) {
     bool agree = true;
     for (size_t i = 1; i < N; ++i) {
         if (static_cast<int>(i) > last)
             rows[0][i] = rows[1][i] = 0;
-        else if (rows[1][i] != (byPlace ? static_cast<int>(i) : RankOf(rows[0][i])))
+        else if (rows[1][i] != RankOf(rows[0][i]))
             agree = false;
     }
     return agree;
@@ -242,8 +242,7 @@ bool PilesAgree(OldPiles& p) {
 bool TableAgrees(OldSnapshot& o) {
     bool agree = RanksAgree(o.deck, o.deckCount) && RanksAgree(o.used, o.usedCount);
     for (int c = 1; c <= kOldCenters; ++c)
-        agree = RanksAgree(o.center[static_cast<size_t>(c)], o.centerCount[static_cast<size_t>(c)], true) &&
-                agree;
+        agree = RanksAgree(o.center[static_cast<size_t>(c)], o.centerCount[static_cast<size_t>(c)]) && agree;
     for (auto& p : o.who)
         agree = PilesAgree(p) && agree;
     return agree;

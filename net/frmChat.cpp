@@ -195,11 +195,13 @@ class ChatEvents : public QObject {
             if ((at - pressAt_).manhattanLength() < QApplication::startDragDistance()) return;
             // The window manager moves it where it can; it then has the pointer until the button is let go.
             if (QWindow* handle = window->windowHandle(); handle && handle->startSystemMove()) {
+                form_->MovedByPlayer = true;
                 pressed_ = false;
                 return;
             }
             moving_ = true;
             windowFrom_ = window->pos();
+            form_->MovedByPlayer = true;
         }
         window->move(windowFrom_ + (at - pressAt_));
     }
@@ -207,6 +209,32 @@ class ChatEvents : public QObject {
     FrmChat* form_;
     bool pressed_ = false, moving_ = false;
     QPoint pressAt_, windowFrom_;
+};
+
+// On a small screen the chat's one room clear of the center piles and the player's places lies
+// where the icon menu opens its panel: while the panel shows, the chat steps aside.
+class PanelWatch : public QObject {
+  public:
+    PanelWatch(QWidget* panel, FrmChat* form) : QObject(panel), panel_(panel), form_(form) {
+        panel->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        QWidget* chat = form_->Window();
+        if (e->type() == QEvent::Show && chat->isVisible() &&
+            QRect(panel_->mapToGlobal(QPoint()), panel_->size()).intersects(chat->frameGeometry())) {
+            aside_ = true;
+            chat->hide();
+        } else if (e->type() == QEvent::Hide && aside_) {
+            aside_ = false;
+            if (form_->Loaded()) chat->show();
+        }
+        return false;
+    }
+
+  private:
+    QWidget* panel_;
+    FrmChat* form_;
+    bool aside_ = false;
 };
 
 } // namespace
@@ -250,7 +278,7 @@ void FrmChat::BuildControls() {
     lstWavs = new QListWidget(w);
     for (QListWidget* l : {lstIcons, lstWavs}) {
         l->hide();
-        l->setFixedSize(180, 160);
+        l->setFixedSize(kChatListWidth, kChatListHeight);
     }
     ConnectHandlers();
 }
@@ -353,9 +381,14 @@ void FrmChat::Form_Load() {
     onTopState_ = false;
     sizeState_ = false;
     IconOn = false;
-    if (platform::Svc().screen->WidthTwips() < kNarrowScreen)
-        SetClientSizePx(static_cast<int>(kWindowWidth * kChatShrink),
-                        static_cast<int>(kWindowHeight * kChatShrink));
+    // The last game's end left Send off; a new connection's window takes lines from the start.
+    Command1->setEnabled(true);
+    Text2->setEnabled(true);
+    // Its own size again, whatever size the table's room gave it when it was last open.
+    const double k = platform::Svc().screen->WidthTwips() < kNarrowScreen ? kChatShrink : 1;
+    SetClientSizePx(static_cast<int>(kWindowWidth * k), static_cast<int>(kWindowHeight * k));
+    ownSize_ = Window()->size();
+    MovedByPlayer = false;
     LoadPhrases();
     Skin_Apply(*this);
     OnTop(true);
@@ -468,8 +501,22 @@ void Chat_ShowLine(const QString& line) {
 }
 
 void Chat_Open() {
-    // Clear of the cards and buttons the player needs, the DEAL button a remote must press above all.
-    ToolWindow_Open(frmChat(), TableSpot::ClearOfTable, false);
+    // Clear of the center piles, the cards and buttons the player needs, the DEAL button a remote
+    // must press above all.
+    ToolWindow_Open(frmChat(), TableSpot::Beside, false);
+    if (QWidget* panel = HasTableForm() ? frmGrulm().picPanel.Widget() : nullptr;
+        panel && !panel->findChild<PanelWatch*>(QString(), Qt::FindDirectChildrenOnly))
+        new PanelWatch(panel, &frmChat());
+}
+
+void Chat_FollowTable() {
+    if (!g_form || !g_form->Loaded() || !g_form->IsVisible() || !HasTableForm()) return;
+    QWidget* w = g_form->Window();
+    // Where the player put it, it stays while it leaves the center piles free and lies on the screen.
+    if (g_form->MovedByPlayer && !Window_CoversCenterPile(w) &&
+        platform::FreeAreaAt(w->frameGeometry().center()).contains(w->frameGeometry()))
+        return;
+    Window_PlaceBesideTable(*g_form, g_form->OwnSize());
 }
 
 void Chat_SetTranscript(const QString& text) {

@@ -4,6 +4,7 @@
 // and on-top buttons, and the options menu (logging, import and export, help).
 #include "platform/Controls.h"
 
+#include <QSize>
 #include <QString>
 #include <functional>
 
@@ -30,6 +31,8 @@ inline constexpr int kIconLimit = 141;
 // The size button shrinks the window by this factor and grows it back; a narrow screen
 // starts it shrunk.
 inline constexpr double kChatShrink = 0.8, kChatGrow = 1.25;
+// The icon and sound lists' size, on a window large enough for them.
+inline constexpr int kChatListWidth = 180, kChatListHeight = 160;
 
 class FrmChat : public platform::Form {
   public:
@@ -84,6 +87,10 @@ class FrmChat : public platform::Form {
     // The quick phrases' tooltips from SeatComments 1 to 20.
     void SetPhrases();
     bool OnTopState() const { return onTopState_; }
+    // Its own size, which the table's room may have made smaller; the size button changes it.
+    QSize OwnSize() const { return ownSize_; }
+    // The player moved it since it opened: a new layout leaves it where it is while it can.
+    bool MovedByPlayer = false;
     // The on-top button's picture: 0 "Always-on-top OFF", 1 "Always-on-top ON".
     void SetPin(int element);
 
@@ -108,6 +115,7 @@ class FrmChat : public platform::Form {
     bool onTopState_ = false;
     int shownLines_ = 0;
     bool sizeState_ = false;
+    QSize ownSize_;
 };
 
 // The one chat window, created (hidden) on first use.
@@ -123,6 +131,8 @@ void Chat_SetTranscript(const QString& text);
 void Chat_EnableSend(bool enabled);
 // The entry box on or off.
 void Chat_EnableEntry(bool enabled);
+// The table was laid out anew: the open chat is placed again for it.
+void Chat_FollowTable();
 // Closes the chat window when it is open.
 void Chat_Close();
 // Shows the conversation again when the window exists.

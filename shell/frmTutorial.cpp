@@ -490,7 +490,10 @@ void Tutorial_Install() {
         if (Tut.Open) frmTutorial().Close();
     };
     Hooks.Tutorial_NextStep = [] { MoveDone(); };
-    DispHooks.LaidOut = [] { ArrowFollowsTable(); };
+    DispHooks.LaidOut = [laidOut = DispHooks.LaidOut] {
+        laidOut();
+        ArrowFollowsTable();
+    };
     // A discard hands the turn to the computer; once it is back, the step may end.
     Hooks.ComputerTurn = [turn = Hooks.ComputerTurn] {
         turn();

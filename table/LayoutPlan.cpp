@@ -140,6 +140,7 @@ LayoutInputs Layout_InputsNow(DisplayMode mode, bool fit) {
     in.largeFonts = Tbl.LargeFonts;
     in.ruleMessage = Notice_RuleReserved();
     in.seatNames = {Eng.Seat2Rec.RecName, Eng.Seat3Rec.RecName, Eng.Seat4Rec.RecName};
+    if (f.StatusMsg.Visible()) in.statusNotice = f.StatusMsg.Caption();
     return in;
 }
 

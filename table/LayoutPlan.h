@@ -57,6 +57,8 @@ struct LayoutInputs {
     // The texts whose room is kept: the longest rule message and the seats' names (seats 2 to 4).
     QString ruleMessage;
     std::array<QString, 3> seatNames;
+    // The notice the status box shows, every line of which the box holds; empty while it is hidden.
+    QString statusNotice;
 
     bool operator==(const LayoutInputs&) const = default;
 };

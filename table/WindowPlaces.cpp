@@ -1,4 +1,6 @@
 #include "table/WindowPlaces.h"
+#include "table/BesidePlan.h"
+#include "table/LayoutGameSize.h"
 #include "table/LayoutPlan.h"
 
 #include "common/Shared.h"
@@ -42,9 +44,6 @@ constexpr int kEdgeGap = 8;
 constexpr qint64 kAvoidWeight = 1000000;
 // Steps across and down the screen at which such a window is tried.
 constexpr int kGridSteps = 12;
-// Sizes tried between a window's own and its least, when it must be made smaller to fit.
-constexpr int kShrinkSteps = 12;
-constexpr int kLastOwnSlot = 10;
 constexpr int kOnTopWeight = 40, kOwnWeight = 12, kSeatWeight = 4, kWindowWeight = 2, kPictureWeight = 1;
 
 // The table's client area on the screen, above its status bar.
@@ -158,25 +157,6 @@ bool UnderOnTop(const QWidget* window) {
     return false;
 }
 
-// Where the table shows something the player reads or presses: card places, frames, pictures,
-// buttons and the labels that say something; on the screen.
-QRect TableOccupied() {
-    TableForm& f = frmGrulm();
-    const QPoint origin = f.Window()->geometry().topLeft();
-    QRect used;
-    for (const platform::Control* c : f.Controls()) {
-        const bool shown = c->Visible() && c->Widget() && c->Widget()->isVisible();
-        if (!shown && !PlayedPlace(*c)) continue;
-        if (dynamic_cast<const platform::StatusBar*>(c) || c->Name() == QLatin1String("picPanel")) continue;
-        if (dynamic_cast<const platform::Label*>(c) && c->Caption().trimmed().isEmpty() &&
-            c->Name() != QLatin1String("Label3"))
-            continue;
-        used |= QRect(origin + QPoint(static_cast<int>(c->LeftPx()), static_cast<int>(c->TopPx())),
-                      QSize(static_cast<int>(c->WidthPx()), static_cast<int>(c->HeightPx())));
-    }
-    return used;
-}
-
 // Once the window manager has framed a window, a frame that it or the toolkit left off the
 // screen is moved back onto it, its title bar first.
 void KeepFrameOnScreenOnceFramed(QWidget* window) {
@@ -255,90 +235,6 @@ std::vector<Weighted> CoverWith(const QWidget* window, const std::vector<QRect>&
     return cover;
 }
 
-// The table's status bar on the screen, down to the table's lower frame edge; none when hidden.
-QRect StatusBarOnScreen() {
-    TableForm& f = frmGrulm();
-    if (!f.StatusBar1.Visible()) return {};
-    const QRect client = f.Window()->geometry();
-    const int top = client.top() + static_cast<int>(f.StatusBar1.TopPx());
-    return QRect(QPoint(client.left(), top), QPoint(client.right(), f.Window()->frameGeometry().bottom()));
-}
-
-// The parts of `band` clear of `keep`: above, below, left and right of it.
-std::vector<QRect> PartsClearOf(const QRect& band, const QRect& keep) {
-    if (!band.intersects(keep)) return {band};
-    std::vector<QRect> parts;
-    for (const QRect& part :
-         {QRect(QPoint(band.left(), band.top()), QPoint(band.right(), keep.top() - 1)),
-          QRect(QPoint(band.left(), keep.bottom() + 1), QPoint(band.right(), band.bottom())),
-          QRect(QPoint(band.left(), band.top()), QPoint(keep.left() - 1, band.bottom())),
-          QRect(QPoint(keep.right() + 1, band.top()), QPoint(band.right(), band.bottom()))})
-        if (part.isValid()) parts.push_back(part);
-    return parts;
-}
-
-// What a window kept over the table leaves free at any size: the DEAL button, the player's own
-// places, shown or not, the icon menu with the panel it opens and the status bar; client pixels.
-std::vector<QRect> KeptFreePlaces() {
-    TableForm& f = frmGrulm();
-    const platform::PictureBox& panel = f.picPanel;
-    const double panelWidth = std::min<double>(kPanelWidth, f.Window()->width());
-    std::vector<QRect> kept{
-        PlaceOf(f.cmdDeal), PlaceOf(f.imgMenu),
-        QRectF(panel.LeftPx(), panel.TopPx(), panelWidth, panel.HeightPx()).toAlignedRect()};
-    if (const QRect bar = StatusBarOnScreen(); bar.isValid())
-        kept.push_back(bar.translated(-TableClient().topLeft()));
-    for (int slot = 1; slot <= kLastOwnSlot; ++slot)
-        if (f.Picture7.Exists(slot)) kept.push_back(PlaceOf(f.Picture7(slot)));
-    return kept;
-}
-
-// The sizes a window may take, from its own down to its least, the largest first. A window
-// whose height follows its width says the least height that shows it whole at each width.
-std::vector<QSize> ShrunkSizes(const QWidget* window) {
-    const QSize full = window->size();
-    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize()).boundedTo(full);
-    std::vector<QSize> sizes;
-    for (int across = 0; across <= kShrinkSteps; ++across) {
-        const int width = full.width() - (full.width() - least.width()) * across / kShrinkSteps;
-        const int lowest = window->hasHeightForWidth()
-                               ? std::clamp(window->heightForWidth(width), least.height(), full.height())
-                               : least.height();
-        for (int down = 0; down <= kShrinkSteps; ++down)
-            sizes.emplace_back(width, full.height() - (full.height() - lowest) * down / kShrinkSteps);
-    }
-    std::stable_sort(sizes.begin(), sizes.end(), [](const QSize& a, const QSize& b) {
-        return qint64(a.width()) * a.height() > qint64(b.width()) * b.height();
-    });
-    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
-    return sizes;
-}
-
-// Over the table, from the window's own size down to its least: the largest size at which a
-// spot covers nothing, else the spot that covers least. It never covers what KeptFreePlaces
-// names where any spot of any of its sizes allows.
-void PlaceShrunkOverTable(platform::Form& form) {
-    QWidget* window = form.Window();
-    if (!TableWindow()) {
-        Window_PlaceOverTable(window, TableSpot::Free);
-        return;
-    }
-    const std::vector<Weighted> cover = CoverWith(window, KeptFreePlaces(), kAvoidWeight);
-    QSize bestSize = window->size();
-    Spot best;
-    for (const QSize& size : ShrunkSizes(window)) {
-        const Spot at = LeastCoveredSpot(window, size, cover, true);
-        if (best.covered < 0 || at.covered < best.covered) {
-            best = at;
-            bestSize = size;
-        }
-        if (best.covered == 0) break;
-    }
-    if (bestSize != window->size()) form.SetClientSizePx(bestSize.width(), bestSize.height());
-    const QMargins margins = platform::FrameMarginsOf(window, Table_FrameMargins());
-    PutFrame(window, best.frame, margins);
-}
-
 } // namespace
 
 QMargins Table_FrameMargins() {
@@ -405,42 +301,6 @@ void Window_PlaceOverTable(QWidget* window, TableSpot spot, const std::vector<QR
     PutFrame(window, platform::FrameKeptIn(area, best, window->size(), margins), margins);
 }
 
-bool Window_PlaceClearOfTable(platform::Form& form) {
-    QWidget* window = form.Window();
-    QWidget* table = TableWindow();
-    if (!window || !table || !table->isVisible()) return false;
-    const QMargins margins = platform::FrameMarginsOf(window, Table_FrameMargins());
-    const QRect area = platform::FreeAreaAt(table->frameGeometry().center());
-    const QRect used = TableOccupied().adjusted(-kEdgeGap, -kEdgeGap, kEdgeGap, kEdgeGap);
-    // The screen below, right and left of all the table shows, less the status bar.
-    std::vector<QRect> bands;
-    for (const QRect& band : {QRect(QPoint(area.left(), used.bottom() + 1), area.bottomRight()),
-                              QRect(QPoint(used.right() + 1, area.top()), area.bottomRight()),
-                              QRect(area.topLeft(), QPoint(used.left() - 1, area.bottom()))})
-        for (const QRect& part : PartsClearOf(band, StatusBarOnScreen()))
-            bands.push_back(part);
-    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
-    QRect best;
-    for (const QRect& band : bands) {
-        const QSize room = band.size().shrunkBy(margins);
-        const QSize fitted = window->size().boundedTo(room);
-        if (fitted.width() < least.width() || fitted.height() < least.height()) continue;
-        if (fitted.width() * fitted.height() > best.width() * best.height())
-            best = QRect(band.topLeft(), fitted.grownBy(margins));
-    }
-    if (best.isEmpty()) return false;
-    // Across the middle of the table, as far as the band lets it.
-    const int middle = TableClient().center().x() - best.width() / 2;
-    best.moveLeft(std::clamp(middle, best.left(), std::max(best.left(), area.right() + 1 - best.width())));
-    for (const QRect& band : bands)
-        if (band.contains(best.topLeft()) && !band.contains(best)) best.moveLeft(band.left());
-    if (best.size().shrunkBy(margins) != window->size())
-        form.SetClientSizePx(best.width() - margins.left() - margins.right(),
-                             best.height() - margins.top() - margins.bottom());
-    PutFrame(window, best, margins);
-    return true;
-}
-
 void Window_PlaceOverTable(platform::Form& window, TableSpot spot) {
     Window_PlaceOverTable(window.Window(), spot);
 }
@@ -462,10 +322,11 @@ void ToolWindow_Open(platform::Form& window, TableSpot spot, bool modal) {
     if (!window.Loaded()) return;
     if (!window.IsVisible()) {
         Window_FitScreen(window);
+        const QSize own = window.Window()->size();
         const auto place = [&] {
-            if (spot == TableSpot::ClearOfTable && !Window_PlaceClearOfTable(window))
-                PlaceShrunkOverTable(window);
-            else if (spot != TableSpot::ClearOfTable)
+            if (spot == TableSpot::Beside)
+                Window_PlaceBesideTable(window, own);
+            else
                 Window_PlaceOverTable(window, spot);
         };
         place();
@@ -493,4 +354,34 @@ bool Window_CoversOnTable(const QWidget* window, const std::vector<QRect>& place
     for (const QRect& r : places)
         if (frame.intersects(r.translated(origin))) return true;
     return false;
+}
+
+void Window_PlaceBesideTable(platform::Form& form, const QSize& own) {
+    QWidget* window = form.Window();
+    QWidget* table = TableWindow();
+    if (!table) {
+        Window_PlaceOverTable(window, TableSpot::Free);
+        return;
+    }
+    BesideRoom room;
+    room.screen = platform::FreeAreaAt(table->frameGeometry().center());
+    room.client = table->geometry().topLeft();
+    room.frame = platform::FrameMarginsOf(window, Table_FrameMargins());
+    room.full = own;
+    room.least = window->minimumSizeHint().expandedTo(window->minimumSize());
+    if (window->hasHeightForWidth())
+        room.heightForWidth = [window](int w) { return window->heightForWidth(w); };
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w != window && w != table && w->isVisible() && w->windowType() != Qt::Popup)
+            room.windows.push_back(w->frameGeometry());
+    const QRect at = BesidePlan_Place(*Layout_PlanFor(Layout_InputsNow(Layout_ModeAsked(), false)), room);
+    if (at.size() != window->size()) form.SetClientSizePx(at.width(), at.height());
+    PutFrame(window, at.marginsAdded(room.frame), room.frame);
+}
+
+bool Window_CoversCenterPile(const QWidget* window) {
+    QWidget* table = TableWindow();
+    return window && table &&
+           BesidePlan_CoversCenter(*Layout_PlanFor(Layout_InputsNow(Layout_ModeAsked(), false)),
+                                   table->geometry().topLeft(), window->frameGeometry());
 }

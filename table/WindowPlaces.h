@@ -23,9 +23,9 @@ void Table_KeepFrameOnScreen();
 enum class TableSpot {
     Centre, // centred over the table: a dialog the game waits for
     Free,   // beside the table, or over a part of it no card place lies under
-    // on the screen beside or below all the table shows, made smaller to fit there down to its
-    // least size; else as Free
-    ClearOfTable
+    // beside the table or over it where the table's layout leaves room: on no center pile, off the
+    // player's own places where it can be, made smaller down to its least size where it must
+    Beside
 };
 // Puts a window that opens over the table at `spot`, wholly on the screen.
 // With `avoid` (rectangles of the table's client area, pixels), a Free window covers none of
@@ -34,9 +34,11 @@ void Window_PlaceOverTable(QWidget* window, TableSpot spot, const std::vector<QR
 // Whether the shown window lies over one of `places` (the table's client area, pixels).
 bool Window_CoversOnTable(const QWidget* window, const std::vector<QRect>& places);
 void Window_PlaceOverTable(platform::Form& window, TableSpot spot);
-// Puts a window on the screen beside or below every card place, button and label of the table,
-// made smaller where it must; false where no such room holds it.
-bool Window_PlaceClearOfTable(platform::Form& window);
+// Whether the shown window lies over a center pile of the table as it is laid out now.
+bool Window_CoversCenterPile(const QWidget* window);
+// Puts a window at TableSpot::Beside for the table as it is laid out now, at its own client size
+// `own` or smaller.
+void Window_PlaceBesideTable(platform::Form& window, const QSize& own);
 // A window larger than the screen's free area is made smaller, controls and fonts alike, until
 // its frame fits; its scale (1 when it fitted already).
 double Window_FitScreen(platform::Form& window);

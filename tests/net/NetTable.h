@@ -113,7 +113,7 @@ inline void FillTable(unsigned seed) {
         for (int k = 1; k <= Eng.CenterCount(c); ++k) {
             const int n = takeFitting(k);
             Eng.Center(0, c, k) = n;
-            Eng.Center(1, c, k) = k; // the rank the pile shows there
+            Eng.Center(1, c, k) = RankOf(n); // a King keeps its own rank, as a play puts it
         }
     }
     for (int seat = 1; seat <= Com.NumPlayers; ++seat) {

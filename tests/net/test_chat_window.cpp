@@ -4,8 +4,10 @@
 #include "common/Shared.h"
 #include "engine/Flow.h"
 #include "net/ChatState.h"
+#include "net/NetCleanUp.h"
 #include "net/NetHooks.h"
 #include "net/NetState.h"
+#include "net/NetWait.h"
 #include "net/frmChat.h"
 #include "platform/PickDialogs.h"
 #include "shell/MenuCommands.h"
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTextBrowser>
 
 namespace {
@@ -85,6 +88,39 @@ TEST_F(ChatWindow, TheConversationGoesWithTheWindow) {
     w->Load();
     EXPECT_TRUE(Chat.Transcript.isEmpty());
     EXPECT_TRUE(w->Text1->toPlainText().trimmed().isEmpty());
+}
+
+// Whatever turned Send off when the last game ended (a wait, a reshuffle, the clean-up), the
+// window of the next connection sends with its button as with Return.
+TEST_F(ChatWindow, TheNextConnectionsWindowSendsWithItsButton) {
+    Chat_Install();
+    for (const auto& off : std::initializer_list<std::function<void()>>{
+             [] { Net_WaitIndication(true); }, [] { Netl.Chat_EnableSend(false); }, [] {}}) {
+        Remote("96");
+        NetHooks.Chat_Open();
+        off();
+        NetCleanUp();
+        ASSERT_FALSE(w->Loaded());
+        Remote("96");
+        NetHooks.Chat_Open();
+        w->Text2->setText("again");
+        w->Command1->click();
+        EXPECT_EQ(LastLine(), "Ann: again");
+    }
+}
+
+// The icon and sound lists open wholly inside the window and off their buttons at any size.
+TEST_F(ChatWindow, ThePictureAndSoundListsLieInsideTheWindow) {
+    const QSize least = w->Window()->minimumSizeHint();
+    for (const QSize size : {QSize(540, 380), QSize(432, 304), least, QSize(least.width(), 400)}) {
+        w->SetClientSizePx(size.width(), size.height());
+        for (auto [button, list] : {std::pair{w->cmdIcon, w->lstIcons}, {w->cmdShowSounds, w->lstWavs}}) {
+            button->click();
+            EXPECT_TRUE(list->isVisibleTo(w->Window()) && w->Window()->rect().contains(list->geometry()) &&
+                        !list->geometry().intersects(button->geometry()))
+                << size.width() << "x" << size.height();
+        }
+    }
 }
 
 TEST_F(ChatWindow, TheWinkShortcutSendsThePictureAndShowsItsMark) {

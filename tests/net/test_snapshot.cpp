@@ -65,8 +65,7 @@ TEST_F(SnapshotTest, EveryHostSeatArrivesInTheRemotesRotatedSeat) {
     };
     const Case cases[] = {
         {2, 1, 1, {2, 1, 0, 0}, 2}, // the host on turn is seat 2 here
-        {2, 2, 1, {2, 1, 0, 0}, 1},
-        {3, 3, 1, {3, 1, 2, 0}, 2},
+        {2, 2, 1, {2, 1, 0, 0}, 1}, {3, 3, 1, {3, 1, 2, 0}, 2},
         {4, 1, 2, {3, 4, 1, 2}, 3}, // the host's block to seat 3, host seat 4 to seat 2
         {4, 4, 3, {2, 3, 4, 1}, 1},
     };
@@ -246,6 +245,43 @@ TEST_F(SnapshotTest, ADamagedOlderSnapshotIsRefusedWhole) {
         EXPECT_TRUE(svc.boxes->shown.back().text.contains(QStringLiteral("damaged (") + why + ")"));
         EXPECT_TRUE(Com.Pturn == 1 && Take().deck == before.deck && Take().seats == before.seats);
     }
+}
+
+// A King played onto a center pile keeps its own rank there, at any depth of any pile: an older
+// host's snapshot with one is taken. A King's rank row at its place is still refused.
+TEST_F(SnapshotTest, AnOlderSnapshotWithAKingOnACenterPileIsTaken) {
+    std::vector<int> sent;
+    for (int c = 1; c <= 3; ++c)
+        for (const int at : {0, 1, 2}) { // the bottom, the middle, the top
+            unsigned seed = 40;
+            while (Table(2), FillTable(++seed),
+                   *std::min_element(&Eng.CenterCount(1), &Eng.CenterCount(3) + 1) < 3)
+                ;
+            const int depth = at == 0 ? 1 : at == 1 ? Eng.CenterCount(c) / 2 + 1 : Eng.CenterCount(c);
+            int king = 1; // a King of the stock swapped in there
+            while (RankOf(Eng.Deck(0, king)) != kRankKing)
+                ASSERT_LT(king++, Eng.DeckCount);
+            std::swap(Eng.Deck(0, king), Eng.Center(0, c, depth));
+            Eng.Deck(1, king) = RankOf(Eng.Deck(0, king));
+            Eng.Center(1, c, depth) = kRankKing;
+            Com.PeerVersion = "74";
+            const HostTable host = Take();
+            sent = {2};
+            ASSERT_TRUE(SendRecoverOld(sent));
+            Table(2);
+            Com.NetDeck = Net_FieldList(sent);
+            Com.NetGame = 1;
+            ASSERT_TRUE(GetRecover()) << "pile " << c << ", King at " << depth;
+            EXPECT_TRUE(Take().centers == host.centers && Eng.Center(1, c, depth) == kRankKing &&
+                        EveryCardOnce());
+        }
+    // The last one with pile 3's top King given its place's rank instead: refused.
+    const size_t ranks = 1 + 7 + 4 + 4 * 104 + 3 + 2 * 2 * (Com.SideSize + 1) + 2 * 2 * 10;
+    sent.at(ranks + 2 * kPileFull + Eng.CenterCount(3) - 1) = Eng.CenterCount(3);
+    Com.NetDeck = Net_FieldList(sent);
+    svc.boxes->Expect(platform::vbOK);
+    EXPECT_FALSE(GetRecover());
+    EXPECT_TRUE(svc.boxes->shown.back().text.contains("a card's rank does not match the card"));
 }
 
 TEST_F(SnapshotTest, AnOldPeerGetsNoGameWithACustomSidePile) {

@@ -1,23 +1,33 @@
 // What the peers change while this program shows a move or waits: a layout that takes away
 // the place a remote seat's card flies to, a caller taken in while the host's player presses
-// New Game, and the start with an older program. The scripted peers write what changes the
-// table in the same write as the line before it.
+// New Game, and the start with an older program; the notice and the chat through later layouts.
+// The scripted peers write what changes the table in the same write as the line before it.
 #include "common/NetCodes.h"
 #include "engine/Deal.h"
 #include "engine/GameOnTable.h"
 #include "engine/TableCodes.h"
 #include "engine/TurnOrder.h"
 #include "net/InternetSetup.h"
+#include "net/Joining.h"
 #include "net/NetMessage.h"
+#include "net/NetShow.h"
 #include "net/NetSockets.h"
 #include "net/RemoteTurn.h"
+#include "net/frmChat.h"
 #include "net/frmPlayers.h"
 #include "opponent/TurnLoop.h"
 #include "opponent/WorkingSet.h"
 #include "shell/KeyCommand.h"
+#include "table/BesidePlan.h"
+#include "table/Display.h"
+#include "table/LayoutGameSize.h"
+#include "table/LayoutPlan.h"
 #include "table/Redraw.h"
+#include "table/WindowPlaces.h"
 #include "tests/net/PeerTableTest.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
@@ -234,6 +244,106 @@ TEST_F(TableChanges, TheStartNoticeGoesWhenAnOlderProgramsGameStarts) {
     EXPECT_EQ(got, (std::vector<QByteArray>{"GS", "LO", "DK", "TR"}));
     EXPECT_NE(Com.Pturn, 0);
     EXPECT_FALSE(form->StatusMsg.Visible()) << form->StatusMsg.Caption().toStdString();
+}
+
+// Every notice of the status box keeps all its lines through whatever lays the table out after
+// it: the plan again, another table size, another window size.
+TEST_F(TableChanges, TheStatusNoticeKeepsEveryLineThroughLaterLayouts) {
+    const std::function<void()> notices[] = {
+        [] { Net_ShowHostRules(); }, [this] { Table(4), Net_ShowHostRules(); },
+        [] { Net_StatusShow(" Connected! \r\n Waiting for dealer... "); }};
+    const std::function<void()> layouts[] = {[] { Layout_Relay(Layout_ModeAsked(), false, true); },
+                                             [this] { Table(3); },
+                                             [this] {
+                                                 form->SetClientSizePx(680, form->Window()->height());
+                                                 Layout_Relay(Layout_ModeAsked());
+                                             }};
+    auto holds = [this] {
+        const Label& box = form->StatusMsg;
+        const QRect text(
+            QFontMetrics(box.Font())
+                .boundingRect(QRect(0, 0, int(box.WidthPx()) - 4, 10000), Qt::TextWordWrap, box.Caption()));
+        return box.Visible() && text.height() <= box.HeightPx();
+    };
+    for (size_t n = 0; n < std::size(notices); ++n)
+        for (size_t l = 0; l < std::size(layouts); ++l) {
+            Table(2);
+            notices[n]();
+            EXPECT_TRUE(holds()) << n;
+            layouts[l]();
+            EXPECT_TRUE(holds()) << n << " then " << l;
+        }
+}
+
+// The chat over the table, from the table's layout: on every screen and at every table wholly on
+// the screen, on no center pile and clear of the player's own places and the notice.
+TEST_F(TableChanges, OnEveryScreenAndTableTheChatLiesOnTheScreenOffTheCentersAndThePlayersPlaces) {
+    frmChat().Load();
+    QWidget* w = frmChat().Window();
+    const auto hfw = [w](int width) { return w->heightForWidth(width); };
+    for (const QSize screen : {QSize(640, 480), QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
+        for (const auto [players, centers] : {std::pair{2, 3}, {2, 4}, {3, 4}, {4, 4}})
+            for (const DisplayMode mode : {DisplayMode::Standard, DisplayMode::SmallUp}) {
+                SCOPED_TRACE(testing::Message() << screen.width() << ", " << players << ", " << int(mode));
+                LayoutInputs in = Layout_InputsNow(mode, true);
+                in.screenWidthTw = screen.width() * 15, in.screenHeightTw = screen.height() * 15;
+                in.players = players, in.centers = centers;
+                in.window = QSize(screen.width() - 2, screen.height() - 23);
+                in.frame = QMargins(1, 22, 1, 1);
+                in.statusNotice = QStringLiteral("Click the Deal button to resume this game.");
+                const LayoutPlan plan = Layout_Plan(in);
+                const double k = screen.width() < 667 ? kChatShrink : 1; // a narrow screen's chat
+                const BesideRoom room{QRect({}, screen),    {1, 22}, {}, QSize(540 * k, 380 * k),
+                                      w->minimumSizeHint(), hfw};
+                const QRect chat = BesidePlan_Place(plan, room);
+                EXPECT_TRUE(room.screen.contains(chat));
+                QStringList under;
+                for (const PlacedControl& c : plan.controls)
+                    if (((c.name == "PicCenter" && c.index >= 1 && c.index <= centers) ||
+                         (c.name == "Picture7" && c.index >= 1 && c.index <= 10) || c.name == "cmdDeal" ||
+                         c.name == "imgMenu" || c.name == "StatusMsg") &&
+                        chat.intersects(c.rect.toAlignedRect().translated(room.client)))
+                        under << QStringLiteral("%1(%2)").arg(c.name).arg(c.index);
+                EXPECT_EQ(under.join(" ").toStdString(), "");
+            }
+    frmChat().Unload();
+}
+
+// The table laid out anew under the open chat takes it off the center piles again; a place the
+// player dragged it to is kept while it leaves them free; it steps aside for the menu's panel.
+TEST_F(TableChanges, TheChatFollowsTheTableItWasOpenedOver) {
+    Chat_Install();
+    form->Resize = [] { Grulm_FormResize(); };
+    Table(2);
+    form->Show();
+    Chat_Open();
+    QWidget* chat = frmChat().Window();
+    auto onPile = [this, chat] {
+        chat->move(form->Window()->geometry().topLeft() + form->PicCenter(1).Widget()->pos());
+        ASSERT_TRUE(Window_CoversCenterPile(chat));
+    };
+    const std::function<void()> changes[] = {[this] { Table(3); }, [this] { Table(4); },
+                                             [this] { form->Window()->resize(700, 520); },
+                                             [this] { Table(2); }};
+    for (const auto& change : changes) {
+        onPile();
+        change();
+        QApplication::processEvents();
+        EXPECT_FALSE(Window_CoversCenterPile(chat));
+    }
+    frmChat().MovedByPlayer = true;
+    const QPoint kept = chat->pos();
+    Table(3);
+    EXPECT_EQ(chat->pos(), kept);
+    onPile();
+    Table(2);
+    EXPECT_FALSE(Window_CoversCenterPile(chat));
+    chat->move(form->Window()->geometry().topLeft() + QPoint(100, 10));
+    form->picPanel.SetVisible(true);
+    EXPECT_FALSE(chat->isVisible());
+    form->picPanel.SetVisible(false);
+    EXPECT_TRUE(chat->isVisible());
+    frmChat().Unload();
 }
 
 // The last player leaving a won game: the kept table keeps its names until it is cleared.

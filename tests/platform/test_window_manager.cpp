@@ -100,11 +100,11 @@ void ExpectFramedOnScreen(const std::map<QString, QRect>& seen, const char* name
 }
 
 // The chat of an Internet game lies wholly on the screen, made smaller where it must, clear of
-// the DEAL button, the player's own places and the icon menu.
+// the center piles, the DEAL button, the player's own places and the icon menu.
 void ExpectChatClear(const std::map<QString, QRect>& seen, QSize screen, const char* players) {
     ExpectFramedOnScreen(seen, "chat");
-    for (const char* line :
-         {"covered-chat-deal", "covered-chat-own", "covered-chat-menu", "covered-chat-status"})
+    for (const char* line : {"covered-chat-center", "covered-chat-deal", "covered-chat-own",
+                             "covered-chat-menu", "covered-chat-status"})
         EXPECT_FALSE(seen.count(QLatin1String(line))) << screen.width() << " " << players << " " << line;
 }
 

@@ -776,7 +776,9 @@ TEST_F(ProfileTest, AScoreFileThatCannotBeUsedIsLeftAsItIsAndThePlayerTold) {
         }
         ASSERT_EQ(svc.boxes->shown.size(), boxes + 1) << why;
         EXPECT_TRUE(svc.boxes->shown.back().text.contains(why)) << why;
-        if (bytes != "pipe" && bytes != "folder") EXPECT_EQ(FileBytes(path), bytes) << why;
+        if (bytes != "pipe" && bytes != "folder") {
+            EXPECT_EQ(FileBytes(path), bytes) << why;
+        }
     }
 }
 

@@ -11,8 +11,10 @@
 //   covered L T W H       a place of the player's own or a center pile under the counter
 //   chat L T W H          the chat window as a connection opens it; "covered-chat" a card place
 //                         under it, "covered-chat-deal" the DEAL button, "covered-chat-own" a
-//                         place of the player's (shown or not), "covered-chat-menu" the icon menu
-//                         or the panel it opens, "covered-chat-status" the status bar
+//                         place of the player's (shown or not), "covered-chat-center" a center
+//                         pile (shown or not), "covered-chat-menu" the icon menu,
+//                         "covered-chat-panel" the panel it opens, "covered-chat-status" the
+//                         status bar
 //   scores L T W H        the Internet scores window opened while the chat is open;
 //                         "scores-on-top" when it is kept above the chat
 //   reset L T W H         the table's client area after "Reset Default Window Size" of a widened table
@@ -22,7 +24,7 @@
 //   wm_probe [--move L T | --players N]
 // With --move it puts the table's frame at L, T and closes the program the orderly way,
 // which keeps that place for the next start. With --players it takes the profile's table to
-// N players (two to four) and reports only the table's places and the chat.
+// N players (two to four) under the chat opened at two and reports only the table's places and the chat.
 #include "app/Wiring.h"
 #include "common/Shared.h"
 #include "engine/SeatTable.h"
@@ -151,6 +153,7 @@ void PrintChatAndScores(FrmGrulm* table) {
         PrintFrame("chat", chat);
         PrintCovered("covered-chat", table, chat, {&table->Picture7, &table->Picture1, &table->PicCenter});
         PrintCovered("covered-chat-own", table, chat, {&table->Picture7}, true);
+        PrintCovered("covered-chat-center", table, chat, {&table->PicCenter}, true);
         const QPoint origin = table->Window()->geometry().topLeft();
         auto at = [&](const platform::Control& c, double width) {
             return QRect(origin + QPoint(int(c.LeftPx()), int(c.TopPx())), QSize(int(width), int(c.HeightPx())));
@@ -159,8 +162,9 @@ void PrintChatAndScores(FrmGrulm* table) {
         if (r.intersects(chat->frameGeometry())) Print("covered-chat-deal", r);
         // The icon menu and the panel it opens across the top of the table.
         const QRect panel = at(table->picPanel, std::min(kPanelWidth, table->Window()->width()));
-        for (const QRect& menu : {at(table->imgMenu, table->imgMenu.WidthPx()), panel})
-            if (menu.intersects(chat->frameGeometry())) Print("covered-chat-menu", menu);
+        const QRect menu = at(table->imgMenu, table->imgMenu.WidthPx());
+        if (menu.intersects(chat->frameGeometry())) Print("covered-chat-menu", menu);
+        if (panel.intersects(chat->frameGeometry())) Print("covered-chat-panel", panel);
         const QRect bar = at(table->StatusBar1, table->StatusBar1.WidthPx());
         if (table->StatusBar1.Visible() && bar.intersects(chat->frameGeometry()))
             Print("covered-chat-status", bar);
@@ -239,10 +243,13 @@ int main(int argc, char** argv) {
     }
 
     if (argc == 3 && QLatin1String(argv[1]) == QLatin1String("--players")) {
-        // As a profile of that many players lays the table out.
+        // As a profile of that many players lays the table out, under the chat opened before.
+        Chat_Open();
+        Settle([] { return false; }, kBreathMs);
         Com.NumPlayers = std::clamp(QString::fromLatin1(argv[2]).toInt(), 2, 4);
         Com.NumCenters = Com.NumPlayers > 2 ? 4 : 3;
         ProfHooks.LayOut();
+        Settle([] { return false; }, kBreathMs);
         Print("client", w->geometry());
         PrintPlaces(table);
         PrintChatAndScores(table);
