@@ -171,7 +171,7 @@ NoticeFitted Narrow_NoticeDesign(const LayoutInputs& in) {
     QFont font = design::TableFont();
     font.setPointSizeF(in.messageFontSize);
     font.setBold(true);
-    const QString rule = in.ruleMessage.isEmpty() ? Rules_MessageText(kRuleSequence, true) : in.ruleMessage;
+    const NoticeReserve rule = Notice_ReserveFor(in.ruleMessage, in.seatNames);
     // A window fitted to the screen is not yet made: the screen's room is the window's.
     const double bottom =
         in.fit ? Narrow_Room(in).height() : in.window.height() - (in.statusBarShown ? in.statusBarHeight : 0);
