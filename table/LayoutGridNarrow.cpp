@@ -1,5 +1,6 @@
 #include "table/LayoutGridNarrow.h"
 
+#include "common/TextForm.h"
 #include "engine/RuleMessages.h"
 #include "engine/TableCodes.h"
 #include "table/Design.h"

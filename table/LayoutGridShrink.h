@@ -31,6 +31,8 @@ QSizeF LayoutGrid_ShrinkRoom(const LayoutInputs& in);
 // The width the table is laid out in: the window fitted to the screen (the frame's sides not
 // taken off, as the fitting sets the window's own width) or the window as given.
 double LayoutGrid_WindowWidth(const LayoutInputs& in);
+// The side pile of `seat` (1 the human) in `places` with its stack's edges.
+QRectF LayoutGrid_SidePile(std::vector<GridPlace>& places, int seat);
 // The scale the small display of three or four takes on a narrow or low screen.
 LayoutShrink LayoutGrid_Shrink(const LayoutInputs& in);
 // A place as the table's scaling takes it: position and size by the factors; a label's or a
