@@ -147,7 +147,8 @@ QString Profile_FileFault(const QString& path) {
     if (bytes.size() % PlayerPrefs::kSize != 0) return QStringLiteral("it has been cut short");
     // The game writes its names without control characters; random bytes are never without them.
     for (qsizetype at = 0; at < bytes.size(); at += PlayerPrefs::kSize) {
-        const QByteArray names = bytes.mid(at + PlayerPrefs::kFields[PlayerPrefs::kIdentity].offset, 4 * PlayerIdentity::kSize);
+        const QByteArray names =
+            bytes.mid(at + PlayerPrefs::kFields[PlayerPrefs::kIdentity].offset, 4 * PlayerIdentity::kSize);
         for (int e = 0; e < 4; ++e)
             for (int i = 0; i < PlayerIdentity::kSize - 4; ++i) {
                 const auto c = static_cast<unsigned char>(names.at(e * PlayerIdentity::kSize + i));

@@ -121,7 +121,6 @@ bool NoticeMeasured(const QFont& font, double width, const NoticeReserve& rule) 
     return MeasuredFor(font, rule).at.contains(width);
 }
 
-
 // The narrowest width the notice is squeezed to, and the step of the search for free room.
 constexpr double kNoticeNarrowest = 0.4, kNoticeStep = 4;
 

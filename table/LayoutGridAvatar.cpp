@@ -17,7 +17,8 @@ namespace {
 // is taken from the frame's half width, so it stands 5 pixels left of the box's middle.
 void GridStock(std::vector<GridPlace>& out, const LayoutInputs& in, DisplayMode mode, double width) {
     const bool small = Display_IsSmall(mode), narrow = in.screenWidthTw <= 12000;
-    const QSizeF card = small || narrow ? QSizeF(design::kSmallCard.w, design::kSmallCard.h) : QSizeF(design::kLargeCard.w, design::kLargeCard.h);
+    const QSizeF card = small || narrow ? QSizeF(design::kSmallCard.w, design::kSmallCard.h)
+                                        : QSizeF(design::kLargeCard.w, design::kLargeCard.h);
     // The small display of two draws the whole table at four fifths, its rows closer on a low screen.
     const double k = small && in.players == 2 ? 0.8 * LayoutGrid_SmallTwoDown(in) : 1;
     QRectF stock(QPointF(0, (narrow ? 192 : 170) * k), card);

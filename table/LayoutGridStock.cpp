@@ -12,8 +12,8 @@ namespace {
 
 // What the stock keeps clear of: the card places, frames and side piles but those within the
 // stock's group `all`, and the wild-card labels.
-std::vector<QRectF> Stock_Obstacles(std::vector<GridPlace>& out, const LayoutInputs& in,
-                                          const QRectF& all, const std::vector<QRectF>& wild) {
+std::vector<QRectF> Stock_Obstacles(std::vector<GridPlace>& out, const LayoutInputs& in, const QRectF& all,
+                                    const std::vector<QRectF>& wild) {
     std::vector<QRectF> obstacles;
     for (const GridPlace& g : out)
         if (g.name != QLatin1String("Stack") && g.name != QLatin1String("StackHold") &&
@@ -28,14 +28,13 @@ std::vector<QRectF> Stock_Obstacles(std::vector<GridPlace>& out, const LayoutInp
 
 // True when none of `parts`, moved `by`, lies on any of `obstacles`.
 bool Stock_FreeOf(const std::vector<QRectF>& parts, const std::vector<QRectF>& obstacles,
-                   const QPointF& by = {}) {
+                  const QPointF& by = {}) {
     return std::none_of(parts.begin(), parts.end(), [&](const QRectF& p) {
         const QRectF moved = p.translated(by);
         return std::any_of(obstacles.begin(), obstacles.end(),
                            [&](const QRectF& o) { return Layout_Overlap(moved, o); });
     });
 }
-
 
 // The stock's frame and its turn arrows, and what they keep off.
 struct StockGroup {
@@ -44,8 +43,7 @@ struct StockGroup {
     bool FreeIn(const QRectF& room) const { return room.contains(all) && Stock_FreeOf(group, obstacles); }
 };
 
-StockGroup Stock_Group(std::vector<GridPlace>& out, const LayoutInputs& in,
-                             const std::vector<QRectF>& also) {
+StockGroup Stock_Group(std::vector<GridPlace>& out, const LayoutInputs& in, const std::vector<QRectF>& also) {
     StockGroup s;
     for (const char* n : {"Label1", "ImgTurn1", "ImgTurn2"})
         s.group.push_back(LayoutGrid_At(out, n, -1).rect);
@@ -74,9 +72,7 @@ void LayoutGrid_FitStock(std::vector<GridPlace>& out, const LayoutInputs& in, co
                                    QRectF(QPointF(left, frame.top()), arrow)};
     };
     const std::vector<std::vector<QRectF>> shapes[] = {
-        {stock.group},
-        {beside(frame.right() + 7), beside(frame.left() - 7 - arrow.width())},
-        {{frame}}};
+        {stock.group}, {beside(frame.right() + 7), beside(frame.left() - 7 - arrow.width())}, {{frame}}};
     for (const auto& tries : shapes) {
         double best = 1e18;
         const std::vector<QRectF>* found = nullptr;

@@ -1,7 +1,7 @@
 // The table's text labels hold the longest texts the game shows in them.
+#include "engine/Discard.h"
 #include "engine/RuleMessages.h"
 #include "engine/SeatTable.h"
-#include "engine/Discard.h"
 #include "engine/TableCodes.h"
 #include "shell/ProfileTable.h"
 #include "table/KeepClear.h"
@@ -67,14 +67,16 @@ TEST_F(LabelFitTest, EveryMessageShowsWholeAboveTheStatusBar) {
         QStringLiteral("Not that card: in this step only the card the arrow points at can be moved."),
         QStringLiteral("UNBELIEVABLY GRULMFUL!\r\nWe're out of cards.\r\nI can't deal anymore."),
         QStringLiteral("Host has ended this game. Wait for the start of a new game."),
-        QString::fromLatin1(kHoldFullText), QStringLiteral("\r\n\r\nYOU Picked Up")};
+        QString::fromLatin1(kHoldFullText),
+        QStringLiteral("\r\n\r\nYOU Picked Up")};
     for (const int kind : {kRuleSequence, kRuleHoldOnly, kRuleNotTurn, kRuleSideOnly})
         texts << Rules_MessageText(kind, true) << Rules_MessageText(kind, false);
     struct Screen {
         int width, height;
     };
-    for (const Screen screen : {Screen{9600, 7200}, Screen{12000, 9000}, Screen{12800, 9600},
-                                Screen{15360, 11520}, Screen{19200, 14400}}) {
+    // 12200 twips: the tutorial lays the table out so on a screen from 801 to 1024 pixels wide.
+    for (const Screen screen : {Screen{9600, 7200}, Screen{12000, 9000}, Screen{12200, 9000},
+                                Screen{12800, 9600}, Screen{15360, 11520}, Screen{19200, 14400}}) {
         for (const int players : {2, 3, 4}) {
             for (const int centers : {3, 4}) {
                 for (const int mode : {0, 1, 2, 3}) {
@@ -85,11 +87,12 @@ TEST_F(LabelFitTest, EveryMessageShowsWholeAboveTheStatusBar) {
                     Eng.Seat2Rec.RecName = Eng.Seat3Rec.RecName = Eng.Seat4Rec.RecName = name;
                     NewTable(players, centers, screen.width, mode);
                     Layout_Relay(Layout_ModeAsked(), true); // as the game end does before it writes
-                    CommentFont_Show();                      // as a profile's options do
+                    CommentFont_Show();                     // as a profile's options do
                     FrmGrulm& f = *form;
                     const platform::Label& message = f.Label9(kLblMessage);
                     for (const QString& text : texts)
-                        EXPECT_GE(message.HeightPx() + 1, Needed(f.Label9(kLblMessage), text, Qt::TextWordWrap))
+                        EXPECT_GE(message.HeightPx() + 1,
+                                  Needed(f.Label9(kLblMessage), text, Qt::TextWordWrap))
                             << text.toStdString();
                     EXPECT_LE(message.TopPx() + message.HeightPx(), f.StatusBar1.TopPx());
                 }
