@@ -30,22 +30,28 @@ bool KeepClear_Free(const QRectF& box, const std::vector<QRectF>& places) {
                         [&](const QRectF& c) { return Layout_Overlap(c, box); });
 }
 
-// The longest notices the game end writes, each naming the opponent `name`: the human's win over
-// a full table and over one opponent, and a seat's win over a sleeping human.
-constexpr int kNoticeLongest = 3;
+// The name the room was first made for: no shorter than a personality's name commonly is.
+const QString kNoticeCommonName = QStringLiteral("Oskrel");
 
 QString& NoticeRule() {
     static QString rule = Rules_MessageText(kRuleSequence, true);
     return rule;
 }
 
-std::array<QString, kNoticeLongest> NoticeLongest(const QString& name) {
-    return {QStringLiteral("That was your LAST CARD! OK, so you won!!!  ") + name +
-                QStringLiteral(" needs more memory...\n(Your opponents had 60 cards left.)"),
-            QStringLiteral("That was your LAST CARD! OK, so you won!!!  ") + name +
-                QStringLiteral(" needs more memory...\n(") + name + QStringLiteral(" had 20 cards left.)"),
-            QStringLiteral("That was the last card, ") + name +
-                QStringLiteral(" WON with a margin of  60 ! Were you SLEEPING?\nYou had 20 cards left!")};
+// The longest notices the game end writes, naming the opponent `name`: the human's win over a full
+// table and a seat's win over a sleeping human; with a name longer than the common one, the human's
+// win over one opponent, which names it twice.
+std::vector<QString> NoticeLongest(const QString& name) {
+    std::vector<QString> texts = {
+        QStringLiteral("That was your LAST CARD! OK, so you won!!!  ") + name +
+            QStringLiteral(" needs more memory...\n(Your opponents had 60 cards left.)"),
+        QStringLiteral("That was the last card, ") + name +
+            QStringLiteral(" WON with a margin of  60 ! Were you SLEEPING?\nYou had 20 cards left!")};
+    if (name.size() > kNoticeCommonName.size())
+        texts.push_back(QStringLiteral("That was your LAST CARD! OK, so you won!!!  ") + name +
+                        QStringLiteral(" needs more memory...\n(") + name +
+                        QStringLiteral(" had 20 cards left.)"));
+    return texts;
 }
 
 // What the longest notices need wrapped in one width: whether every word fits it (a narrower
@@ -64,9 +70,10 @@ struct MeasuredIn {
     QFont font;
     NoticeReserve reserve;
     std::map<double, NoticeMeasure> at;
-    // The longest notices, shared by every rule message in the font, the longest rule message,
-    // then the rule message kept.
+    // The longest notices (`notices` of them), shared by every rule message in the font, the
+    // longest rule message, then the rule message kept.
     std::vector<std::shared_ptr<WrappedText>> texts;
+    size_t notices = 0;
 };
 constexpr size_t kMeasuredFonts = 16, kMeasuredWidths = 1024;
 
@@ -83,12 +90,14 @@ MeasuredIn& MeasuredFor(const QFont& font, const NoticeReserve& reserve) {
     const auto shaped = std::find_if(measured.rbegin(), measured.rend(), [&](const MeasuredIn& m) {
         return m.font == font && m.reserve.name == reserve.name;
     });
-    MeasuredIn made{font, reserve, {}, {}};
+    MeasuredIn made{font, reserve, {}, {}, 0};
     if (shaped != measured.rend()) {
-        made.texts.assign(shaped->texts.begin(), shaped->texts.begin() + kNoticeLongest + 1);
+        made.notices = shaped->notices;
+        made.texts.assign(shaped->texts.begin(), shaped->texts.begin() + std::ptrdiff_t(made.notices) + 1);
     } else {
         for (const QString& text : NoticeLongest(reserve.name))
             made.texts.push_back(std::make_shared<WrappedText>(text, font));
+        made.notices = made.texts.size();
         made.texts.push_back(std::make_shared<WrappedText>(NoticeRule(), font));
     }
     if (reserve.rule != NoticeRule()) made.texts.push_back(std::make_shared<WrappedText>(reserve.rule, font));
@@ -100,7 +109,7 @@ MeasuredIn& MeasuredFor(const QFont& font, const NoticeReserve& reserve) {
 NoticeMeasure NoticeWrapped(MeasuredIn& in, double width) {
     const double room = std::max(1.0, width - 2);
     NoticeMeasure m;
-    const size_t words = kNoticeLongest, rule = in.texts.size() - 1;
+    const size_t words = in.notices, rule = in.texts.size() - 1;
     for (size_t i = 0; i < in.texts.size(); ++i) {
         const QSizeF bound = in.texts[i]->At(room);
         if (i <= words && bound.width() > room) m.fits = false;
@@ -406,7 +415,7 @@ const QString& Notice_RuleReserved() {
 
 NoticeReserve Notice_ReserveFor(const QString& ruleMessage, const std::array<QString, 3>& seatNames) {
     // The longest name the notices may carry, no shorter than the one the room was made for.
-    NoticeReserve r{ruleMessage.isEmpty() ? NoticeRule() : ruleMessage, QStringLiteral("Oskrel")};
+    NoticeReserve r{ruleMessage.isEmpty() ? NoticeRule() : ruleMessage, kNoticeCommonName};
     for (const QString& name : seatNames)
         if (name.size() > r.name.size()) r.name = name;
     return r;
