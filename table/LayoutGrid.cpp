@@ -1,5 +1,6 @@
 #include "table/LayoutGrid.h"
 #include "engine/TableCodes.h"
+#include "table/LayoutGridAvatar.h"
 #include "table/LayoutGridShrink.h"
 
 #include "common/TextForm.h"
@@ -9,6 +10,7 @@
 #include "table/LayoutGridLabels.h"
 #include "table/LayoutGridNarrow.h"
 #include "table/LayoutGridNotice.h"
+#include "table/LayoutGridStock.h"
 #include "table/TableState.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "table/LayoutGrid.h"
+#include "table/LayoutGridAvatar.h"
 
 #include "table/Design.h"
 #include "table/Display.h"
@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-
-// The stock group and the avatar: where the rule puts them, and the avatar giving way to the cards.
 
 namespace {
 

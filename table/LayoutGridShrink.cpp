@@ -7,8 +7,10 @@
 #include "table/Display.h"
 #include "table/FreeGrid.h"
 #include "table/KeepClear.h"
+#include "table/LayoutGridAvatar.h"
 #include "table/LayoutGridLabels.h"
 #include "table/LayoutGridNarrow.h"
+#include "table/LayoutGridStock.h"
 
 #include <QFont>
 #include <algorithm>

@@ -65,10 +65,3 @@ void LayoutGrid_ShrinkSeats(const LayoutInputs& in, std::vector<GridPlace>& plac
 // The bottom of the room above the status bar, in the window as the plan makes it: fitted to the
 // screen under the human's side pile in `places`, else as large as the inputs have it.
 double LayoutGrid_RoomBottom(const LayoutInputs& in, const std::vector<GridPlace>& places);
-// The stock group in `places`, where it lies on a card place, a frame, a side pile or one of
-// `also`, or leaves `room`, moved to the free room nearest on a grid of 4 pixels; else the frame
-// alone where it finds room.
-void LayoutGrid_FitStock(std::vector<GridPlace>& places, const LayoutInputs& in, const QRectF& room,
-                         const std::vector<QRectF>& also = {});
-// True where the stock group in `places` lies in `room` on no card place, frame or side pile.
-bool LayoutGrid_StockFree(std::vector<GridPlace>& places, const LayoutInputs& in, const QRectF& room);

@@ -1,3 +1,4 @@
+#include "table/LayoutGridStock.h"
 #include "table/LayoutGridShrink.h"
 
 #include "table/FreeGrid.h"
