@@ -50,6 +50,12 @@ void CommentFont_Show() {
         if (f.Label9.Exists(i)) f.Label9(i).SetForeColor(Shl.FontColour);
 }
 
+void MessageFont_Choose(double points) {
+    // A size the layout fitted before is forgotten, so the one shown now counts as chosen.
+    Tbl.NoticeFont = {};
+    frmGrulm().Label9(kLblMessage).SetFontSize(points);
+}
+
 namespace {
 // The player's profile onto the table: cards, pictures, status bar and avatar.
 void ShowProfileOnTable(bool startUp) {

@@ -79,15 +79,16 @@ TEST_F(LabelFitTest, EveryMessageShowsWholeAboveTheStatusBar) {
                                 Screen{12800, 9600}, Screen{15360, 11520}, Screen{19200, 14400}}) {
         for (const int players : {2, 3, 4}) {
             for (const int centers : {3, 4}) {
-                for (const int mode : {0, 1, 2, 3}) {
+                for (const auto& [mode, chosen] : {std::pair{0, 0.0}, {1, 12.0}, {2, 0.0}, {3, 12.0}}) {
                     if (players > 2 && centers == 3) continue;
                     SCOPED_TRACE(testing::Message() << players << " players, " << centers << " piles, "
-                                                    << screen.width << " mode " << mode);
+                                                    << screen.width << " mode " << mode << ", " << chosen);
                     svc.screen->heightTwips = Tbl.ScreenHeightTwips = screen.height;
                     Eng.Seat2Rec.RecName = Eng.Seat3Rec.RecName = Eng.Seat4Rec.RecName = name;
                     NewTable(players, centers, screen.width, mode);
-                    Layout_Relay(Layout_ModeAsked(), true); // as the game end does before it writes
-                    CommentFont_Show();                     // as a profile's options do
+                    if (chosen > 0) MessageFont_Choose(chosen); // the design's size, or one chosen
+                    Layout_Relay(Layout_ModeAsked(), true);     // as the game end does before it writes
+                    CommentFont_Show();                         // as a profile's options do
                     FrmGrulm& f = *form;
                     const platform::Label& message = f.Label9(kLblMessage);
                     for (const QString& text : texts)
