@@ -124,7 +124,10 @@ void Prefs_ShowOnTable(int shown) {
         GetCardBacks(Com.BackStyle);
         HoldImages_Set();
     }
-    if (shown & kShowFont) CommentFont_Show();
+    if (shown & kShowFont) {
+        CommentFont_Show();
+        MessageFont_Choose(Com.CommentFontSize);
+    }
     if (shown & kShowSkin) {
         Skin_SelectImages();
         if (platform::Form* hold = platform::Form::Find(QStringLiteral("frmHold")); hold && hold->Loaded())

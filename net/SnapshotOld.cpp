@@ -1,5 +1,6 @@
 #include "net/SnapshotOld.h"
 #include "common/Card.h"
+#include "common/PeerVersion.h"
 #include "common/Shared.h"
 #include "common/TextForm.h"
 #include "engine/Flow.h"

@@ -1,6 +1,7 @@
 #include "shell/Profile.h"
 #include "common/Shared.h"
 #include "engine/Model.h"
+#include "platform/Control.h"
 #include "platform/RegularFile.h"
 #include "platform/Services.h"
 #include "platform/Text1252.h"
@@ -26,49 +27,12 @@ void Profile_Reset() {
 namespace {
 using platform::RecordBuf;
 
-// The 16-bit options in record order, NumPlayers first.
-constexpr int PlayerPrefs::*kOptions[PlayerPrefs::kOptionCount] = {
-    &PlayerPrefs::NumPlayers,       &PlayerPrefs::NumCenters,     &PlayerPrefs::CommentFontSize,
-    &PlayerPrefs::LastBackground,   &PlayerPrefs::SpeedIndex,     &PlayerPrefs::AnimSteps,
-    &PlayerPrefs::SoundMode,        &PlayerPrefs::SoundSet,       &PlayerPrefs::DeckStyle,
-    &PlayerPrefs::CardBack,         &PlayerPrefs::HoldViewLeft,   &PlayerPrefs::HoldViewTop,
-    &PlayerPrefs::FontBackdrop,     &PlayerPrefs::StatusBarShown, &PlayerPrefs::IntroOn,
-    &PlayerPrefs::PlaceholderStyle, &PlayerPrefs::MenuStyle,      &PlayerPrefs::SmallDisplay,
-    &PlayerPrefs::AvatarShown,      &PlayerPrefs::AutoSave,       &PlayerPrefs::LoseAnimOff,
-    &PlayerPrefs::WinAnimOff,       &PlayerPrefs::SideSize,       &PlayerPrefs::ForcedCards,
-    &PlayerPrefs::DecksSeparate,    &PlayerPrefs::NoWildAce};
-static_assert(PlayerPrefs::kNumPlayers + PlayerPrefs::kOptionCount - 1 == PlayerPrefs::kNoWildAce);
-
 // The viewer's top left corner stays at least this far inside the screen's right and bottom edges.
 constexpr int kHoldViewMinShown = 64;
 constexpr int kDefaultAnimSteps = 45;
 
-void ProfileCheckSize(const RecordBuf& buf, int size, const char* what) {
-    if (buf.Size() != size)
-        throw std::invalid_argument(std::string(what) + " needs " + std::to_string(size) + " bytes, got " +
-                                    std::to_string(buf.Size()));
-}
-
-// Out-of-range numbers saturate rather than wrap into another meaning.
-int Clamp16(long long v) {
-    return static_cast<int>(std::clamp<long long>(v, -32768, 32767));
-}
 int Flag(bool b) {
     return b ? -1 : 0;
-}
-
-int Off(PlayerPrefs::Field f) {
-    return PlayerPrefs::kFields[f].offset;
-}
-int IdOff(PlayerIdentity::Field f) {
-    return PlayerIdentity::kFields[f].offset;
-}
-int IdWidth(PlayerIdentity::Field f) {
-    return PlayerIdentity::kFields[f].size;
-}
-
-int BestRunOffset(int c, int r) {
-    return Off(PlayerPrefs::kBestRuns) + 2 * (c + 4 * r);
 }
 
 // A name from a file is used only as a plain file name inside its folder.
@@ -121,91 +85,6 @@ void SetPlayerNames(int count) {
     Prof.PlayerNames.RedimPreserve(count);
 }
 } // namespace
-
-// ---------------------------------------------------------------- codecs
-
-PlayerIdentity PlayerIdentity::Decode(const RecordBuf& buf) {
-    ProfileCheckSize(buf, kSize, "PlayerIdentity");
-    return DecodeAt(buf, 0);
-}
-
-RecordBuf PlayerIdentity::Encode() const {
-    RecordBuf buf(kSize);
-    EncodeAt(buf, 0);
-    return buf;
-}
-
-PlayerIdentity PlayerIdentity::DecodeAt(const RecordBuf& buf, int at) {
-    PlayerIdentity id;
-    id.Name = buf.Text(at + IdOff(kName), IdWidth(kName));
-    id.Avatar = buf.Text(at + IdOff(kAvatar), IdWidth(kAvatar));
-    id.CommentSet = buf.Text(at + IdOff(kCommentSet), IdWidth(kCommentSet));
-    id.Level = buf.I16(at + IdOff(kLevel));
-    id.SoundChoice = buf.I16(at + IdOff(kSoundChoice));
-    return id;
-}
-
-void PlayerIdentity::EncodeAt(RecordBuf& buf, int at) const {
-    buf.SetText(at + IdOff(kName), IdWidth(kName), Name);
-    buf.SetText(at + IdOff(kAvatar), IdWidth(kAvatar), Avatar);
-    buf.SetText(at + IdOff(kCommentSet), IdWidth(kCommentSet), CommentSet);
-    buf.SetI16(at + IdOff(kLevel), Clamp16(Level));
-    buf.SetI16(at + IdOff(kSoundChoice), Clamp16(SoundChoice));
-}
-
-PlayerPrefs PlayerPrefs::Decode(const RecordBuf& buf) {
-    ProfileCheckSize(buf, kSize, "PlayerPrefs");
-    PlayerPrefs p;
-    p.FontColour = buf.I32(Off(kFontColour));
-    p.MatColour = buf.I32(Off(kMatColour));
-    p.DeckColour = buf.I32(Off(kDeckColour));
-    for (int i = 0; i < kOptionCount; ++i)
-        p.*kOptions[i] = buf.I16(kFields[kNumPlayers + i].offset);
-    for (int r = 0; r <= 2; ++r)
-        for (int c = 0; c <= 3; ++c)
-            p.BestRuns(c, r) = buf.I16(BestRunOffset(c, r));
-    for (int k = 0; k <= 6; ++k) {
-        p.Games(k) = buf.I16(Off(kGames) + 2 * k);
-        p.Wins(k) = buf.I16(Off(kWins) + 2 * k);
-        p.Margin(k) = buf.I16(Off(kMargin) + 2 * k);
-    }
-    for (int e = 0; e <= 3; ++e)
-        p.Identity(e) = PlayerIdentity::DecodeAt(buf, Off(kIdentity) + e * PlayerIdentity::kSize);
-    p.BackgroundStretch = buf.I16(Off(kBackgroundStretch));
-    for (int i = 0; i <= 3; ++i)
-        p.Reserved(i) = buf.I16(Off(kReserved) + 2 * i);
-    return p;
-}
-
-RecordBuf PlayerPrefs::Encode() const {
-    RecordBuf buf(kSize);
-    buf.SetI32(Off(kFontColour), FontColour);
-    buf.SetI32(Off(kMatColour), MatColour);
-    buf.SetI32(Off(kDeckColour), DeckColour);
-    for (int i = 0; i < kOptionCount; ++i)
-        buf.SetI16(kFields[kNumPlayers + i].offset, Clamp16(this->*kOptions[i]));
-    for (int r = 0; r <= 2; ++r)
-        for (int c = 0; c <= 3; ++c)
-            buf.SetI16(BestRunOffset(c, r), Clamp16(BestRuns(c, r)));
-    for (int k = 0; k <= 6; ++k) {
-        buf.SetI16(Off(kGames) + 2 * k, Clamp16(Games(k)));
-        buf.SetI16(Off(kWins) + 2 * k, Clamp16(Wins(k)));
-        buf.SetI16(Off(kMargin) + 2 * k, Clamp16(Margin(k)));
-    }
-    for (int e = 0; e <= 3; ++e)
-        Identity(e).EncodeAt(buf, Off(kIdentity) + e * PlayerIdentity::kSize);
-    buf.SetI16(Off(kBackgroundStretch), Clamp16(BackgroundStretch));
-    for (int i = 0; i <= 3; ++i)
-        buf.SetI16(Off(kReserved) + 2 * i, Clamp16(Reserved(i)));
-    return buf;
-}
-
-void PlayerPrefs::ClearStatistics() {
-    BestRuns.Clear();
-    Games.Clear();
-    Wins.Clear();
-    Margin.Clear();
-}
 
 // ---------------------------------------------------------------- names and defaults
 
@@ -268,7 +147,8 @@ QString Profile_FileFault(const QString& path) {
     if (bytes.size() % PlayerPrefs::kSize != 0) return QStringLiteral("it has been cut short");
     // The game writes its names without control characters; random bytes are never without them.
     for (qsizetype at = 0; at < bytes.size(); at += PlayerPrefs::kSize) {
-        const QByteArray names = bytes.mid(at + Off(PlayerPrefs::kIdentity), 4 * PlayerIdentity::kSize);
+        const QByteArray names =
+            bytes.mid(at + PlayerPrefs::kFields[PlayerPrefs::kIdentity].offset, 4 * PlayerIdentity::kSize);
         for (int e = 0; e < 4; ++e)
             for (int i = 0; i < PlayerIdentity::kSize - 4; ++i) {
                 const auto c = static_cast<unsigned char>(names.at(e * PlayerIdentity::kSize + i));
@@ -469,8 +349,8 @@ void Profile_StoreOptions(PlayerPrefs& r) {
     r.DeckStyle = Com.DeckStyle;
     r.CardBack = Com.BackStyle;
     // Pixels, so even a very wide screen fits the 16-bit field.
-    r.HoldViewLeft = Clamp16(Prof.HoldViewLeft);
-    r.HoldViewTop = Clamp16(Prof.HoldViewTop);
+    r.HoldViewLeft = Record_Clamp16(Prof.HoldViewLeft);
+    r.HoldViewTop = Record_Clamp16(Prof.HoldViewTop);
     r.FontBackdrop = Flag(Shl.FontBackdrop);
     r.StatusBarShown = Flag(Prof.StatusBarShown);
     r.IntroOn = Flag(!Prof.IntroOff);

@@ -42,11 +42,18 @@ void CommentFont_Show() {
         l.SetBackColor(Com.MatColour);
         l.SetBackStyle(Shl.FontBackdrop ? 1 : 0);
     }
-    for (int i = kLblMessage; i <= SeatNameLabel(Com.NumPlayers); ++i) {
-        if (!f.Label9.Exists(i)) continue;
-        f.Label9(i).SetForeColor(Shl.FontColour);
-        if (i <= Com.NumCenters) f.Label9(i).SetFontSize(Com.CommentFontSize);
-    }
+    // The comment size is for the wild-card labels; the message label and the names keep the
+    // size the layout fitted them in, which a small screen makes smaller than chosen.
+    for (int c = 1; c <= Com.NumCenters; ++c)
+        if (f.LblWild.Exists(c)) f.LblWild(c).SetFontSize(Com.CommentFontSize);
+    for (int i = kLblMessage; i <= SeatNameLabel(Com.NumPlayers); ++i)
+        if (f.Label9.Exists(i)) f.Label9(i).SetForeColor(Shl.FontColour);
+}
+
+void MessageFont_Choose(double points) {
+    // A size the layout fitted before is forgotten, so the one shown now counts as chosen.
+    Tbl.NoticeFont = {};
+    frmGrulm().Label9(kLblMessage).SetFontSize(points);
 }
 
 namespace {

@@ -8,6 +8,9 @@ bool NarrowForStandard();
 void SmallDisplay_Force();
 // The comment label's size, backdrop and colour and the names' colour as the settings have them.
 void CommentFont_Show();
+// The message label's size as the player chose it in Preferences; the next layout shows it whole,
+// smaller where the table has no room for it.
+void MessageFont_Choose(double points);
 // Installs the profile hooks of the table: the profile shown, the opponents seated, the
 // table laid out and its options applied, the table's settings gathered.
 void ProfileTable_Install();

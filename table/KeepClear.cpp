@@ -12,6 +12,7 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <list>
@@ -29,24 +30,28 @@ bool KeepClear_Free(const QRectF& box, const std::vector<QRectF>& places) {
                         [&](const QRectF& c) { return Layout_Overlap(c, box); });
 }
 
-constexpr int kNoticeLongest = 3;
+// The name the room was first made for: no shorter than a personality's name commonly is.
+const QString kNoticeCommonName = QStringLiteral("Oskrel");
 
 QString& NoticeRule() {
     static QString rule = Rules_MessageText(kRuleSequence, true);
     return rule;
 }
 
-const QString* NoticeLongest() {
-    // The longest the game end writes: the human's win over a full table, and a seat's win
-    // over a sleeping human; and the longest rule message.
-    static QString longest[kNoticeLongest] = {
-        QStringLiteral("That was your LAST CARD! OK, so you won!!!  Oskrel needs more memory...\n"
-                       "(Your opponents had 60 cards left.)"),
-        QStringLiteral("That was the last card, Oskrel WON with a margin of  60 ! Were you SLEEPING?\n"
-                       "You had 20 cards left!"),
-        QString()};
-    longest[2] = NoticeRule();
-    return longest;
+// The longest notices the game end writes, naming the opponent `name`: the human's win over a full
+// table and a seat's win over a sleeping human; with a name longer than the common one, the human's
+// win over one opponent, which names it twice.
+std::vector<QString> NoticeLongest(const QString& name) {
+    std::vector<QString> texts = {
+        QStringLiteral("That was your LAST CARD! OK, so you won!!!  ") + name +
+            QStringLiteral(" needs more memory...\n(Your opponents had 60 cards left.)"),
+        QStringLiteral("That was the last card, ") + name +
+            QStringLiteral(" WON with a margin of  60 ! Were you SLEEPING?\nYou had 20 cards left!")};
+    if (name.size() > kNoticeCommonName.size())
+        texts.push_back(QStringLiteral("That was your LAST CARD! OK, so you won!!!  ") + name +
+                        QStringLiteral(" needs more memory...\n(") + name +
+                        QStringLiteral(" had 20 cards left.)"));
+    return texts;
 }
 
 // What the longest notices need wrapped in one width: whether every word fits it (a narrower
@@ -63,31 +68,39 @@ struct NoticeMeasure {
 // shaped, so a new width only breaks them into lines.
 struct MeasuredIn {
     QFont font;
-    QString rule;
+    NoticeReserve reserve;
     std::map<double, NoticeMeasure> at;
-    // The longest notices, shared by every rule message in the font, then the rule message.
+    // The longest notices (`notices` of them), shared by every rule message in the font, the
+    // longest rule message, then the rule message kept.
     std::vector<std::shared_ptr<WrappedText>> texts;
+    size_t notices = 0;
 };
 constexpr size_t kMeasuredFonts = 16, kMeasuredWidths = 1024;
 
-MeasuredIn& MeasuredFor(const QFont& font, const QString& rule) {
+MeasuredIn& MeasuredFor(const QFont& font, const NoticeReserve& reserve) {
     // The one used last stands last, and is looked for first.
     static thread_local std::list<MeasuredIn> measured;
     auto in = std::find_if(measured.rbegin(), measured.rend(),
-                           [&](const MeasuredIn& m) { return m.rule == rule && m.font == font; });
+                           [&](const MeasuredIn& m) { return m.reserve == reserve && m.font == font; });
     if (in != measured.rend()) {
         measured.splice(measured.end(), measured, std::prev(in.base()));
         return measured.back();
     }
     if (measured.size() >= kMeasuredFonts) measured.erase(measured.begin());
-    const auto shaped =
-        std::find_if(measured.rbegin(), measured.rend(), [&](const MeasuredIn& m) { return m.font == font; });
-    MeasuredIn made{font, rule, {}, {}};
-    const QString* longest = NoticeLongest();
-    for (int i = 0; i < kNoticeLongest; ++i)
-        made.texts.push_back(shaped != measured.rend() ? shaped->texts[size_t(i)]
-                                                       : std::make_shared<WrappedText>(longest[i], font));
-    if (rule != longest[kNoticeLongest - 1]) made.texts.push_back(std::make_shared<WrappedText>(rule, font));
+    const auto shaped = std::find_if(measured.rbegin(), measured.rend(), [&](const MeasuredIn& m) {
+        return m.font == font && m.reserve.name == reserve.name;
+    });
+    MeasuredIn made{font, reserve, {}, {}, 0};
+    if (shaped != measured.rend()) {
+        made.notices = shaped->notices;
+        made.texts.assign(shaped->texts.begin(), shaped->texts.begin() + std::ptrdiff_t(made.notices) + 1);
+    } else {
+        for (const QString& text : NoticeLongest(reserve.name))
+            made.texts.push_back(std::make_shared<WrappedText>(text, font));
+        made.notices = made.texts.size();
+        made.texts.push_back(std::make_shared<WrappedText>(NoticeRule(), font));
+    }
+    if (reserve.rule != NoticeRule()) made.texts.push_back(std::make_shared<WrappedText>(reserve.rule, font));
     return measured.emplace_back(std::move(made));
 }
 
@@ -96,7 +109,7 @@ MeasuredIn& MeasuredFor(const QFont& font, const QString& rule) {
 NoticeMeasure NoticeWrapped(MeasuredIn& in, double width) {
     const double room = std::max(1.0, width - 2);
     NoticeMeasure m;
-    const size_t words = kNoticeLongest - 1, rule = in.texts.size() - 1;
+    const size_t words = in.notices, rule = in.texts.size() - 1;
     for (size_t i = 0; i < in.texts.size(); ++i) {
         const QSizeF bound = in.texts[i]->At(room);
         if (i <= words && bound.width() > room) m.fits = false;
@@ -106,19 +119,15 @@ NoticeMeasure NoticeWrapped(MeasuredIn& in, double width) {
     return m;
 }
 
-NoticeMeasure NoticeMeasureAt(const QFont& font, double width, const QString& rule) {
+NoticeMeasure NoticeMeasureAt(const QFont& font, double width, const NoticeReserve& rule) {
     MeasuredIn& in = MeasuredFor(font, rule);
     if (const auto known = in.at.find(width); known != in.at.end()) return known->second;
     if (in.at.size() >= kMeasuredWidths) in.at.clear();
     return in.at.emplace(width, NoticeWrapped(in, width)).first->second;
 }
 
-bool NoticeMeasured(const QFont& font, double width, const QString& rule) {
+bool NoticeMeasured(const QFont& font, double width, const NoticeReserve& rule) {
     return MeasuredFor(font, rule).at.contains(width);
-}
-
-NoticeMeasure NoticeMeasureAt(const QFont& font, double width) {
-    return NoticeMeasureAt(font, width, NoticeRule());
 }
 
 // The narrowest width the notice is squeezed to, and the step of the search for free room.
@@ -134,7 +143,7 @@ double NearestOnTheRight(const std::vector<QRectF>& rects, const QRectF& line, d
 }
 } // namespace
 
-double Notice_HeightFor(const QFont& font, double width, const QString& rule) {
+double Notice_HeightFor(const QFont& font, double width, const NoticeReserve& rule) {
     return NoticeMeasureAt(font, width, rule).height;
 }
 
@@ -147,7 +156,7 @@ struct NoticeRoom {
     std::vector<QRectF> obstacles; // what it keeps off now: all of `keepOff`, or the essentials
     NoticeKeepOff keepOff;
     double bottom = 0, width = 0;
-    QString rule = NoticeRule(); // the longest rule message, whose room the label keeps
+    NoticeReserve rule; // the longest rule message and name, whose room the label keeps
 };
 
 // A box too narrow for the notice's words is as high as no room is.
@@ -212,9 +221,9 @@ std::optional<QRectF> Notice_NearestFree(const NoticeRoom& r) {
 // nearest to where it stands; what does not fit is cut.
 QRectF Notice_Squeezed(const NoticeRoom& r) {
     double width = r.line.width();
-    while (!NoticeMeasureAt(r.font, width).fits && width < r.width)
+    while (!NoticeMeasureAt(r.font, width, r.rule).fits && width < r.width)
         width += kNoticeStep;
-    const double needed = NoticeMeasureAt(r.font, width).height;
+    const double needed = NoticeMeasureAt(r.font, width, r.rule).height;
     QRectF best = r.line;
     double bestHeight = 0, bestDistance = 1e18;
     for (double top = 0; top + design::kLabelLine <= r.bottom; top += kNoticeStep)
@@ -299,7 +308,8 @@ std::vector<QPointF> Notice_EdgeCorners(const NoticeRoom& r) {
 // The measures at each of `widths`, widest first. Wrapped narrower, the words never need less
 // height nor fit where they did not, so where two widths measure alike every width between them
 // does too: only the widths where the measure changes are wrapped.
-std::vector<NoticeMeasure> NoticeMeasuresAt(const QFont& font, const std::vector<double>& widths) {
+std::vector<NoticeMeasure> NoticeMeasuresAt(const QFont& font, const NoticeReserve& reserve,
+                                            const std::vector<double>& widths) {
     std::vector<NoticeMeasure> out(widths.size());
     if (widths.empty()) return out;
     auto fill = [&](auto& self, size_t lo, size_t hi) -> void {
@@ -309,12 +319,12 @@ std::vector<NoticeMeasure> NoticeMeasuresAt(const QFont& font, const std::vector
             return;
         }
         const size_t mid = (lo + hi) / 2;
-        out[mid] = NoticeMeasureAt(font, widths[mid]);
+        out[mid] = NoticeMeasureAt(font, widths[mid], reserve);
         self(self, lo, mid);
         self(self, mid, hi);
     };
-    out.front() = NoticeMeasureAt(font, widths.front());
-    out.back() = NoticeMeasureAt(font, widths.back());
+    out.front() = NoticeMeasureAt(font, widths.front(), reserve);
+    out.back() = NoticeMeasureAt(font, widths.back(), reserve);
     fill(fill, 0, widths.size() - 1);
     return out;
 }
@@ -325,7 +335,7 @@ std::optional<QRectF> Notice_FreeAtEdges(const NoticeRoom& r, const std::vector<
     std::vector<double> widths;
     for (double width = r.width; width >= kNoticeNarrowest * r.line.width(); width -= kNoticeWidthStep)
         widths.push_back(width);
-    const std::vector<NoticeMeasure> measures = NoticeMeasuresAt(r.font, widths);
+    const std::vector<NoticeMeasure> measures = NoticeMeasuresAt(r.font, r.rule, widths);
     std::vector<QSizeF> sizes;
     for (size_t i = 0; i < widths.size(); ++i)
         if (measures[i].fits) sizes.emplace_back(widths[i], std::max(design::kLabelLine, measures[i].height));
@@ -403,6 +413,14 @@ const QString& Notice_RuleReserved() {
     return NoticeRule();
 }
 
+NoticeReserve Notice_ReserveFor(const QString& ruleMessage, const std::array<QString, 3>& seatNames) {
+    // The longest name the notices may carry, no shorter than the one the room was made for.
+    NoticeReserve r{ruleMessage.isEmpty() ? NoticeRule() : ruleMessage, kNoticeCommonName};
+    for (const QString& name : seatNames)
+        if (name.size() > r.name.size()) r.name = name;
+    return r;
+}
+
 double Notice_ChosenFontSize(const Label& message, const TableState& state) {
     const double shown = message.Font().pointSizeF();
     return state.NoticeFont.chosen > 0 && shown == state.NoticeFont.shown ? state.NoticeFont.chosen : shown;
@@ -427,14 +445,14 @@ struct NoticeFit {
     QFont font;
     NoticeKeepOff keepOff;
     double bottom = 0, width = 0;
-    QString rule;
+    NoticeReserve rule;
     NoticeFitted fitted;
     bool whole = false; // found in the chosen font, not squeezed nor smaller
 };
 constexpr size_t kNoticeFits = 4;
 
 NoticeFitted Notice_Fit(const QRectF& line, const QFont& font, const NoticeKeepOff& keepOff, double bottom,
-                        double width, const QString& rule, bool& whole) {
+                        double width, const NoticeReserve& rule, bool& whole) {
     NoticeRoom r{line, font, keepOff.all, keepOff, bottom, width, rule};
     const double chosen = font.pointSizeF();
     std::optional<QRectF> box = Notice_AtChosenSize(r);
@@ -444,13 +462,17 @@ NoticeFitted Notice_Fit(const QRectF& line, const QFont& font, const NoticeKeepO
         NoticeRoom smaller = r;
         if (const auto found = Notice_Smaller(smaller, chosen)) return {found->first, found->second};
     }
+    // A crowded table with a name too long for any room: the room a name of common length needs,
+    // rather than a box that cuts even that.
+    const NoticeReserve common = Notice_ReserveFor(rule.rule, {});
+    if (!box && !(rule == common)) return Notice_Fit(line, font, keepOff, bottom, width, common, whole);
     return {box ? *box : Notice_Squeezed(r), chosen};
 }
 
 } // namespace
 
 NoticeFitted Notice_FitAmong(const QRectF& line, const QFont& font, const NoticeKeepOff& keepOff,
-                             double bottom, double width, const QString& rule) {
+                             double bottom, double width, const NoticeReserve& rule) {
     static thread_local std::list<NoticeFit> fits;
     for (auto it = fits.begin(); it != fits.end(); ++it) {
         if (!NoticeSame(it->line, line) || it->width != width || it->rule != rule || it->font != font ||

@@ -5,14 +5,23 @@
 #include "table/TableState.h"
 
 #include <QRectF>
+#include <QString>
+#include <array>
 #include <optional>
 #include <vector>
 
-// The height the longest winner's notice, or the rule message `rule`, takes in `font` wrapped in
-// `width`.
-double Notice_HeightFor(const QFont& font, double width, const QString& rule);
+// What the message label keeps room for besides the fixed notices: a rule message, and the
+// opponent's name the winner's notices carry.
+struct NoticeReserve {
+    QString rule, name;
+    bool operator==(const NoticeReserve&) const = default;
+};
+// The height the longest winner's notice, or the rule message, takes in `font` wrapped in `width`.
+double Notice_HeightFor(const QFont& font, double width, const NoticeReserve& rule);
 // The longest rule message, whose room the message label keeps.
 const QString& Notice_RuleReserved();
+// The room kept for `ruleMessage` (the longest when empty) and the longest of the seats' names.
+NoticeReserve Notice_ReserveFor(const QString& ruleMessage, const std::array<QString, 3>& seatNames);
 // What the message label keeps off: everything (`all`), and short of room, only what the player
 // reads or presses with it (`essentials`: the cards, the deal button, the comment line, the
 // player's own name).
@@ -26,6 +35,6 @@ struct NoticeFitted {
     double fontSize = 0;
 };
 NoticeFitted Notice_FitAmong(const QRectF& line, const QFont& font, const NoticeKeepOff& keepOff,
-                             double bottom, double width, const QString& rule);
+                             double bottom, double width, const NoticeReserve& rule);
 // The font size the player chose for the message label, which a small screen may show smaller.
 double Notice_ChosenFontSize(const Label& message, const TableState& state);

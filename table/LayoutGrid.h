@@ -21,8 +21,6 @@ struct GridPlace {
     std::optional<double> fontSize = std::nullopt;
 };
 
-// The avatar's box for a picture of that size (none: the one drawn for a seat without a picture).
-QSizeF LayoutGrid_AvatarSize(const QSize& picture);
 // The top of the centre square of three or four at the design size: lower on a wide screen.
 double LayoutGrid_CenterTop(const LayoutInputs& in);
 // True for the small display of four on a screen from 12288 twips to 1024 pixels wide whose
@@ -44,15 +42,6 @@ std::vector<GridPlace> LayoutGrid_SeveralStandard(const LayoutInputs& in);
 GridPlace& LayoutGrid_At(std::vector<GridPlace>& places, const char* name, int index);
 // Each hold pile's frame round its card, a pixel left and two above: the human's and seat 2's.
 void LayoutGrid_HoldCardFrames(std::vector<GridPlace>& places);
-// The stock where the layout's rule for that screen puts it in a window `width` wide: beside the
-// human's hold frame on a narrow screen, else under the avatar's box.
-void LayoutGrid_StockByRule(std::vector<GridPlace>& places, const LayoutInputs& in, double width);
-// The stock at `stock` in its frame 5 pixels round it, the turn arrows 7 pixels above and below.
-void LayoutGrid_StockAt(std::vector<GridPlace>& places, const QRectF& stock);
-// The avatar at the top right of a table `width` wide (in a box `side` pixels large, at `top`),
-// given way to `places` and `also`, no lower than `bottom`.
-void LayoutGrid_Avatar(std::vector<GridPlace>& places, const LayoutInputs& in, double width, double bottom,
-                       const std::vector<QRectF>& also = {}, double side = 130, double top = 0);
 // Every seat's places 1 to 10, the centre piles, the stock group and the avatar, where the layout
 // puts them; empty for inputs it does not cover.
 std::vector<GridPlace> LayoutGrid_Places(const LayoutInputs& in);

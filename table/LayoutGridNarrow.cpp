@@ -1,9 +1,11 @@
 #include "table/LayoutGridNarrow.h"
 
+#include "common/TextForm.h"
 #include "engine/RuleMessages.h"
 #include "engine/TableCodes.h"
 #include "table/Design.h"
 #include "table/KeepClear.h"
+#include "table/LayoutGridAvatar.h"
 #include "table/LayoutGridLabels.h"
 #include "table/LayoutGridShrink.h"
 
@@ -81,7 +83,7 @@ NoticeFitted Message(const LayoutInputs& in, const std::vector<GridPlace>& place
     const QRectF side = At(places, "Picture7", 1);
     const double height = std::max(2 * design::kLabelLine, side.bottom() + 2 * design::kLabelLine - top);
     const QFont font = MessageFont(in, s);
-    const QString rule = in.ruleMessage.isEmpty() ? Rules_MessageText(kRuleSequence, true) : in.ruleMessage;
+    const NoticeReserve rule = Notice_ReserveFor(in.ruleMessage, in.seatNames);
     // Kept above the status bar in the font the message shows in then: the one it was fitted in
     // before the table was scaled, scaled with it.
     QFont shown = font;

@@ -100,7 +100,7 @@ NoticeStandard NoticeStandardOf(const LayoutInputs& in, const std::vector<GridPl
 // What the message label is fitted against: the longest notice in the player's font.
 struct NoticeText {
     QFont font;
-    QString rule;
+    NoticeReserve rule;
     double Height(double width) const { return Notice_HeightFor(font, width, rule); }
 };
 
@@ -333,7 +333,7 @@ NoticeText NoticeTextOf(const LayoutInputs& in, double size) {
     QFont font = design::TableFont();
     font.setBold(true);
     font.setPointSizeF(size);
-    return {font, in.ruleMessage.isEmpty() ? Rules_MessageText(kRuleSequence, true) : in.ruleMessage};
+    return {font, Notice_ReserveFor(in.ruleMessage, in.seatNames)};
 }
 
 // The message right of the stock where it stands ends 6 pixels before the stock's frame and

@@ -1,4 +1,5 @@
 #include "table/LayoutGridPlan.h"
+#include "table/LayoutGridAvatar.h"
 #include "table/LayoutGridLabels.h"
 
 #include "common/TextForm.h"

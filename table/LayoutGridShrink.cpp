@@ -7,8 +7,10 @@
 #include "table/Display.h"
 #include "table/FreeGrid.h"
 #include "table/KeepClear.h"
+#include "table/LayoutGridAvatar.h"
 #include "table/LayoutGridLabels.h"
 #include "table/LayoutGridNarrow.h"
+#include "table/LayoutGridStock.h"
 
 #include <QFont>
 #include <algorithm>
@@ -111,6 +113,14 @@ double LayoutGrid_WindowWidth(const LayoutInputs& in) {
     return in.fit ? Display_FittedWidthTw(in.screenWidthTw) / platform::kTwipsPerPixel : in.window.width();
 }
 
+QRectF LayoutGrid_SidePile(std::vector<GridPlace>& places, int seat) {
+    QRectF pile = Narrow_At(places, Narrow_SeatPlaces(seat), 1).rect;
+    for (const GridPlace& g : places)
+        if (g.index > 25 * (seat - 1) && g.index <= 25 * seat && g.name == QLatin1String("Stack"))
+            pile |= g.rect;
+    return pile;
+}
+
 namespace {
 
 // The comment line where the table made for an 800-pixel window has it, before it is scaled: its
@@ -171,7 +181,7 @@ NoticeFitted Narrow_NoticeDesign(const LayoutInputs& in) {
     QFont font = design::TableFont();
     font.setPointSizeF(in.messageFontSize);
     font.setBold(true);
-    const QString rule = in.ruleMessage.isEmpty() ? Rules_MessageText(kRuleSequence, true) : in.ruleMessage;
+    const NoticeReserve rule = Notice_ReserveFor(in.ruleMessage, in.seatNames);
     // A window fitted to the screen is not yet made: the screen's room is the window's.
     const double bottom =
         in.fit ? Narrow_Room(in).height() : in.window.height() - (in.statusBarShown ? in.statusBarHeight : 0);
@@ -344,15 +354,6 @@ void Narrow_FitHumanBelowSeats(std::vector<GridPlace>& out, const LayoutInputs& 
     Narrow_MoveBy(out, "lblHoldCard", 5, 8, dy);
 }
 
-// The side pile of a seat with its stack's edges.
-QRectF Narrow_SidePile(std::vector<GridPlace>& out, int seat) {
-    QRectF pile = Narrow_At(out, Narrow_SeatPlaces(seat), 1).rect;
-    for (const GridPlace& g : out)
-        if (g.index > 25 * (seat - 1) && g.index <= 25 * seat && g.name == QLatin1String("Stack"))
-            pile |= g.rect;
-    return pile;
-}
-
 // The centre piles go down below the seats' hold rows where those reach them, as far as the room
 // allows; gives back how far.
 double Narrow_FitCentersBelowSeats(std::vector<GridPlace>& out, const LayoutInputs& in, double roomBottom) {
@@ -369,32 +370,6 @@ double Narrow_FitCentersBelowSeats(std::vector<GridPlace>& out, const LayoutInpu
     if (dy <= 0 || block.bottom() + dy > roomBottom) return 0;
     Narrow_MoveBy(out, "PicCenter", 1, in.centers, dy);
     return dy;
-}
-
-// What the stock keeps clear of: the card places, frames and side piles but those within the
-// stock's group `all`, and the wild-card labels.
-std::vector<QRectF> Narrow_StockObstacles(std::vector<GridPlace>& out, const LayoutInputs& in,
-                                          const QRectF& all, const std::vector<QRectF>& wild) {
-    std::vector<QRectF> obstacles;
-    for (const GridPlace& g : out)
-        if (g.name != QLatin1String("Stack") && g.name != QLatin1String("StackHold") &&
-            !(g.name == QLatin1String("lblHoldCard") && in.players > 2 && g.index <= 4))
-            obstacles.push_back(g.rect);
-    for (int seat = 1; seat <= in.players; ++seat)
-        obstacles.push_back(Narrow_SidePile(out, seat));
-    std::erase_if(obstacles, [&](const QRectF& o) { return all.contains(o); });
-    obstacles.insert(obstacles.end(), wild.begin(), wild.end());
-    return obstacles;
-}
-
-// True when none of `parts`, moved `by`, lies on any of `obstacles`.
-bool Narrow_FreeOf(const std::vector<QRectF>& parts, const std::vector<QRectF>& obstacles,
-                   const QPointF& by = {}) {
-    return std::none_of(parts.begin(), parts.end(), [&](const QRectF& p) {
-        const QRectF moved = p.translated(by);
-        return std::any_of(obstacles.begin(), obstacles.end(),
-                           [&](const QRectF& o) { return Layout_Overlap(moved, o); });
-    });
 }
 
 // The stock beside the centre frame under its third pile, an arrow's height down, in its frame
@@ -453,7 +428,7 @@ ShrinkState Narrow_Seats(const LayoutInputs& in, std::vector<GridPlace>& out) {
     const std::array<QRectF, 5> names = LayoutGrid_NamesBeforeFit(in, out);
     for (int seat = 2; seat <= in.players; ++seat)
         Narrow_FitCompactSeat(
-            out, seat, (seat < in.players ? Narrow_SidePile(out, seat + 1).left() : width) - kNarrowGap,
+            out, seat, (seat < in.players ? LayoutGrid_SidePile(out, seat + 1).left() : width) - kNarrowGap,
             names.at(seat));
     Narrow_FitHumanBelowSeats(out, in, room.height());
     state.oppHoldTop = RoundEven(Narrow_At(out, "Picture1", 7).rect.top());
@@ -537,72 +512,4 @@ double LayoutGrid_RoomBottom(const LayoutInputs& in, const std::vector<GridPlace
         return g.index == 1 && g.name == QLatin1String("Picture7");
     });
     return Narrow_FittedHeight(in, side == places.end() ? 0 : side->rect.bottom()) - bar;
-}
-
-namespace {
-
-// The stock's frame and its turn arrows, and what they keep off.
-struct StockGroup {
-    std::vector<QRectF> group, obstacles;
-    QRectF all;
-    bool FreeIn(const QRectF& room) const { return room.contains(all) && Narrow_FreeOf(group, obstacles); }
-};
-
-StockGroup Narrow_StockGroup(std::vector<GridPlace>& out, const LayoutInputs& in,
-                             const std::vector<QRectF>& also) {
-    StockGroup s;
-    for (const char* n : {"Label1", "ImgTurn1", "ImgTurn2"})
-        s.group.push_back(Narrow_At(out, n, -1).rect);
-    s.all = s.group[0] | s.group[1] | s.group[2];
-    s.obstacles = Narrow_StockObstacles(out, in, s.all, also);
-    return s;
-}
-
-} // namespace
-
-bool LayoutGrid_StockFree(std::vector<GridPlace>& out, const LayoutInputs& in, const QRectF& room) {
-    return Narrow_StockGroup(out, in, {}).FreeIn(room);
-}
-
-void LayoutGrid_FitStock(std::vector<GridPlace>& out, const LayoutInputs& in, const QRectF& room,
-                         const std::vector<QRectF>& also) {
-    const StockGroup stock = Narrow_StockGroup(out, in, also);
-    if (stock.FreeIn(room)) return;
-    // Where no room is as high as the frame with an arrow above and below, the arrows stand
-    // beside it, seat 2's at its top and the player's at its bottom, on whichever side is nearer;
-    // with no room for that either, the frame alone.
-    const QRectF frame = stock.group[0];
-    const QSizeF arrow = stock.group[1].size();
-    auto beside = [&](double left) {
-        return std::vector<QRectF>{frame, QRectF(QPointF(left, frame.bottom() - arrow.height()), arrow),
-                                   QRectF(QPointF(left, frame.top()), arrow)};
-    };
-    const std::vector<std::vector<QRectF>> shapes[] = {
-        {stock.group},
-        {beside(frame.right() + 7), beside(frame.left() - 7 - arrow.width())},
-        {{frame}}};
-    for (const auto& tries : shapes) {
-        double best = 1e18;
-        const std::vector<QRectF>* found = nullptr;
-        QPointF by;
-        for (const std::vector<QRectF>& moving : tries) {
-            QRectF box;
-            for (const QRectF& p : moving)
-                box |= p;
-            FreeGrid grid(room, box.size(), kNarrowStep);
-            for (const QRectF& p : moving)
-                grid.TakeNear(p.translated(-box.topLeft()), stock.obstacles, box.topLeft(), best);
-            if (const auto corner = grid.Nearest(box.topLeft(), best)) {
-                found = &moving;
-                by = *corner - box.topLeft();
-            }
-        }
-        if (!found) continue;
-        Narrow_At(out, "PicCenter", 0).rect.translate(by);
-        Narrow_At(out, "Label1", -1).rect.translate(by);
-        const std::vector<QRectF>& parts = found->size() == 3 ? *found : stock.group;
-        Narrow_At(out, "ImgTurn1", -1).rect = parts[1].translated(by);
-        Narrow_At(out, "ImgTurn2", -1).rect = parts[2].translated(by);
-        return;
-    }
 }

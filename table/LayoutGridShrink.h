@@ -31,6 +31,8 @@ QSizeF LayoutGrid_ShrinkRoom(const LayoutInputs& in);
 // The width the table is laid out in: the window fitted to the screen (the frame's sides not
 // taken off, as the fitting sets the window's own width) or the window as given.
 double LayoutGrid_WindowWidth(const LayoutInputs& in);
+// The side pile of `seat` (1 the human) in `places` with its stack's edges.
+QRectF LayoutGrid_SidePile(std::vector<GridPlace>& places, int seat);
 // The scale the small display of three or four takes on a narrow or low screen.
 LayoutShrink LayoutGrid_Shrink(const LayoutInputs& in);
 // A place as the table's scaling takes it: position and size by the factors; a label's or a
@@ -63,10 +65,3 @@ void LayoutGrid_ShrinkSeats(const LayoutInputs& in, std::vector<GridPlace>& plac
 // The bottom of the room above the status bar, in the window as the plan makes it: fitted to the
 // screen under the human's side pile in `places`, else as large as the inputs have it.
 double LayoutGrid_RoomBottom(const LayoutInputs& in, const std::vector<GridPlace>& places);
-// The stock group in `places`, where it lies on a card place, a frame, a side pile or one of
-// `also`, or leaves `room`, moved to the free room nearest on a grid of 4 pixels; else the frame
-// alone where it finds room.
-void LayoutGrid_FitStock(std::vector<GridPlace>& places, const LayoutInputs& in, const QRectF& room,
-                         const std::vector<QRectF>& also = {});
-// True where the stock group in `places` lies in `room` on no card place, frame or side pile.
-bool LayoutGrid_StockFree(std::vector<GridPlace>& places, const LayoutInputs& in, const QRectF& room);

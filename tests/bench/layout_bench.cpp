@@ -1,4 +1,5 @@
 // The cost of working out the table's layout, and of asking again for a plan already made.
+#include "platform/Control.h"
 #include "table/LayoutPlan.h"
 #include "tests/bench/HeadlessGame.h"
 
@@ -11,8 +12,8 @@ namespace {
 // change fits it to.
 LayoutInputs BenchInputs(int players, int width) {
     LayoutInputs in = Layout_InputsNow(DisplayMode::Standard, true);
-    in.screenWidthTw = width * 15;
-    in.screenHeightTw = width * 3 / 4 * 15;
+    in.screenWidthTw = platform::TwipsOfPx(width);
+    in.screenHeightTw = platform::TwipsOfPx(width * 3 / 4);
     in.players = players;
     in.centers = players > 2 ? 4 : 3;
     in.window = QSize(width, width * 3 / 4 - 40);

@@ -1,4 +1,5 @@
 // The program's start-up with the media installed, on the install folder the build makes.
+#include "common/Shared.h"
 #include "engine/Deal.h"
 #include "engine/Model.h"
 #include "media/MediaInstall.h"

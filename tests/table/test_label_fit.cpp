@@ -1,7 +1,9 @@
 // The table's text labels hold the longest texts the game shows in them.
+#include "engine/Discard.h"
 #include "engine/RuleMessages.h"
 #include "engine/SeatTable.h"
 #include "engine/TableCodes.h"
+#include "shell/ProfileTable.h"
 #include "table/KeepClear.h"
 #include "table/Layout.h"
 #include "table/TextWrap.h"
@@ -47,30 +49,52 @@ TEST_F(LabelFitTest, NoticesNamesAndMessagesHoldTheirLongestTexts) {
     }
 }
 
-// The winner's notice shows whole in the message label on every table and screen, whichever
-// layout pass placed the labels last.
-TEST_F(LabelFitTest, TheWinnersNoticeShowsWholeAndClearOfEverythingElse) {
-    const QString notices[] = {
-        QStringLiteral(
-            "That was the last card, Grulm WON with a margin of  20 ! Were you SLEEPING?\nYou had 20 "
-            "cards left!"),
-        QStringLiteral(
-            "That was your LAST CARD! OK, so you won!!!  Grulm needs more memory...\n(Your opponents had "
-            "48 cards left.)")};
-    for (const int twips : {12000, 15360, 19200}) {
+// Every text the game writes into the message label shows whole in its font, above the status
+// bar, on every table and screen, whichever layout pass placed the labels last and after the
+// player's profile put its colours and comment size on the table.
+TEST_F(LabelFitTest, EveryMessageShowsWholeAboveTheStatusBar) {
+    const QString name = QStringLiteral("Maximiliane_Bergman"); // an opponent's name at its longest
+    QStringList texts = {
+        QStringLiteral("That was the last card, ") + name +
+            QStringLiteral(" WON with a margin of  60 ! Were you SLEEPING?\nYou had 20 cards left!"),
+        QStringLiteral("That was your LAST CARD! OK, so you won!!!  ") + name +
+            QStringLiteral(" needs more memory...\n(Your opponents had 60 cards left.)"),
+        QStringLiteral("That was your LAST CARD! OK, so you won!!!  ") + name +
+            QStringLiteral(" needs more memory...\n(") + name + QStringLiteral(" had 20 cards left.)"),
+        QStringLiteral("That was your LAST CARD! OK, so you won!!!  You beat ") + name +
+            QStringLiteral(" by one card! I DEMAND a rematch!"),
+        QStringLiteral("No card is moved in this step: read it, then press Next."),
+        QStringLiteral("Not that card: in this step only the card the arrow points at can be moved."),
+        QStringLiteral("UNBELIEVABLY GRULMFUL!\r\nWe're out of cards.\r\nI can't deal anymore."),
+        QStringLiteral("Host has ended this game. Wait for the start of a new game."),
+        QString::fromLatin1(kHoldFullText),
+        QStringLiteral("\r\n\r\nYOU Picked Up")};
+    for (const int kind : {kRuleSequence, kRuleHoldOnly, kRuleNotTurn, kRuleSideOnly})
+        texts << Rules_MessageText(kind, true) << Rules_MessageText(kind, false);
+    struct Screen {
+        int width, height;
+    };
+    // 12200 twips: the tutorial lays the table out so on a screen from 801 to 1024 pixels wide.
+    for (const Screen screen : {Screen{9600, 7200}, Screen{12000, 9000}, Screen{12200, 9000},
+                                Screen{12800, 9600}, Screen{15360, 11520}, Screen{19200, 14400}}) {
         for (const int players : {2, 3, 4}) {
             for (const int centers : {3, 4}) {
-                for (const int mode : {0, 2}) {
+                for (const auto& [mode, chosen] : {std::pair{0, 0.0}, {1, 12.0}, {2, 0.0}, {3, 12.0}}) {
                     if (players > 2 && centers == 3) continue;
                     SCOPED_TRACE(testing::Message() << players << " players, " << centers << " piles, "
-                                                    << twips << " mode " << mode);
-                    NewTable(players, centers, twips, mode);
-                    Layout_Relay(Layout_ModeAsked()); // as the game end does before it writes the notice
+                                                    << screen.width << " mode " << mode << ", " << chosen);
+                    svc.screen->heightTwips = Tbl.ScreenHeightTwips = screen.height;
+                    Eng.Seat2Rec.RecName = Eng.Seat3Rec.RecName = Eng.Seat4Rec.RecName = name;
+                    NewTable(players, centers, screen.width, mode);
+                    if (chosen > 0) MessageFont_Choose(chosen); // the design's size, or one chosen
+                    Layout_Relay(Layout_ModeAsked(), true);     // as the game end does before it writes
+                    CommentFont_Show();                         // as a profile's options do
                     FrmGrulm& f = *form;
                     const platform::Label& message = f.Label9(kLblMessage);
-                    for (const QString& text : notices)
+                    for (const QString& text : texts)
                         EXPECT_GE(message.HeightPx() + 1,
-                                  Needed(f.Label9(kLblMessage), text, Qt::TextWordWrap));
+                                  Needed(f.Label9(kLblMessage), text, Qt::TextWordWrap))
+                            << text.toStdString();
                     EXPECT_LE(message.TopPx() + message.HeightPx(), f.StatusBar1.TopPx());
                 }
             }
@@ -112,7 +136,7 @@ TEST(NoticeFitTest, ALowerRoomGivesWhatAFreshFitThereGives) {
     QFont font = design::TableFont();
     font.setPointSizeF(10);
     font.setBold(true);
-    const QString rule = Rules_MessageText(kRuleSequence, true);
+    const NoticeReserve rule{Rules_MessageText(kRuleSequence, true), QStringLiteral("Oskrel")};
     NoticeKeepOff keepOff;
     for (int i = 0; i < 7; ++i)
         keepOff.all.emplace_back(10 + 85 * i, 150, 71, 96);

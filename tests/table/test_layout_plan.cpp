@@ -1,6 +1,7 @@
 // The layout plan on every screen, game size and display size: everything in the window, and
 // nothing on anything else but where the table lays one thing over another on purpose.
 #include "table/Design.h"
+#include "engine/TableCodes.h"
 #include "table/LayoutGrid.h"
 #include "table/LayoutGridFrames.h"
 #include "table/LayoutGridLabels.h"
