@@ -46,14 +46,17 @@ void CommentFont_Show() {
     // size the layout fitted them in, which a small screen makes smaller than chosen.
     for (int c = 1; c <= Com.NumCenters; ++c)
         if (f.LblWild.Exists(c)) f.LblWild(c).SetFontSize(Com.CommentFontSize);
-    for (int i = kLblMessage; i <= SeatNameLabel(Com.NumPlayers); ++i)
+    // The message keeps the table's own colour until the player applies a colour to it.
+    for (int i = kLblComment; i <= SeatNameLabel(Com.NumPlayers); ++i)
         if (f.Label9.Exists(i)) f.Label9(i).SetForeColor(Shl.FontColour);
 }
 
 void MessageFont_Choose(double points) {
     // A size the layout fitted before is forgotten, so the one shown now counts as chosen.
     Tbl.NoticeFont = {};
-    frmGrulm().Label9(kLblMessage).SetFontSize(points);
+    platform::Label& message = frmGrulm().Label9(kLblMessage);
+    message.SetFontSize(points);
+    message.SetForeColor(Shl.FontColour);
 }
 
 namespace {

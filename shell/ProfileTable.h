@@ -8,7 +8,7 @@ bool NarrowForStandard();
 void SmallDisplay_Force();
 // The comment label's size, backdrop and colour and the names' colour as the settings have them.
 void CommentFont_Show();
-// The message label's size as the player chose it in Preferences; the next layout shows it whole,
+// The message label's size and colour as the player chose them in Preferences; the next layout shows it whole,
 // smaller where the table has no room for it.
 void MessageFont_Choose(double points);
 // Installs the profile hooks of the table: the profile shown, the opponents seated, the

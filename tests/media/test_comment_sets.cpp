@@ -173,8 +173,12 @@ TEST_F(CommentTest, NamesAndCommentsThatWouldNotComeBackWholeAreRefusedWithTheRe
         EXPECT_EQ(Comments_ReadFile(Com.UserPath + name + ".cmt", &back), why.isEmpty() ? CommentFile::Ok : CommentFile::Missing);
         EXPECT_EQ(back.value(5), why.isEmpty() ? comment : "");
         EXPECT_EQ(CommentSet_NameFault(name), why.startsWith("Its") ? why : "");
-        if (why.startsWith("Its")) EXPECT_TRUE(svc.boxes->shown.back().text.endsWith(why));
-        if (why.startsWith("Comment")) EXPECT_EQ(w.Label4.Caption(), why + ". Edit and Save again.");
+        if (why.startsWith("Its")) {
+            EXPECT_TRUE(svc.boxes->shown.back().text.endsWith(why));
+        }
+        if (why.startsWith("Comment")) {
+            EXPECT_EQ(w.Label4.Caption(), why + ". Edit and Save again.");
+        }
     }
 }
 

@@ -160,8 +160,11 @@ TEST_F(PrefsWindowTest, TheNextStartShowsTheLabelsLookAndTheGamesBoard) {
         table->Label9(i).SetForeColor(0);
     table->Label9(2).SetBackStyle(0);
     ProfileTable_Install();
+    const quint32 message = table->Label9(1).ForeColor();
     Profile_Apply(kept, false);
-    for (int i = 1; i <= Com.NumPlayers + 2; ++i)
+    // The message keeps the table's own colour at a start; the comment and the names take the chosen one.
+    EXPECT_EQ(table->Label9(1).ForeColor(), message);
+    for (int i = 2; i <= Com.NumPlayers + 2; ++i)
         EXPECT_EQ(table->Label9(i).ForeColor(), 0x00123456u) << i;
     EXPECT_EQ(table->Label9(2).BackStyle(), 1);
     for (const auto& [last, shown] : {std::pair{0, "GameBoard.png"}, {1, "Aardvark.png"}, {3, "Zebra.png"}}) {

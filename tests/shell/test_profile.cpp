@@ -745,7 +745,9 @@ TEST_F(ProfileTest, ADamagedProfileIsKeptAsideAndThePlayerTold) {
         EXPECT_TRUE(svc.boxes->shown.back().text.contains(kept.last())) << why;
         EXPECT_TRUE(kept.last().startsWith(Profile_Path() + ".damaged")) << why;
         EXPECT_EQ(kept.count(kept.last()), 1) << why;
-        if (bytes != "pipe" && bytes != "folder") EXPECT_EQ(FileBytes(kept.last()), bytes) << why;
+        if (bytes != "pipe" && bytes != "folder") {
+            EXPECT_EQ(FileBytes(kept.last()), bytes) << why;
+        }
         EXPECT_FALSE(QFileInfo::exists(Profile_Path())) << why;
     }
 }
