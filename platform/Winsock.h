@@ -94,9 +94,12 @@ class Winsock : public QObject {
         bool peerClosed = false;
         bool closeReported = false;
         bool failed = false;
+        bool deliveryPosted = false;
     };
     void Attach(int i, QTcpSocket* s);
     void Detach(int i);
+    bool Owns(int i, const QTcpSocket* s) const;
+    void Post(int i, QTcpSocket* s);
     void Deliver(int i);
     void OnNewConnection(int i);
     void OnError(int i, int qtError, const QString& text);
