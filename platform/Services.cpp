@@ -359,6 +359,12 @@ void TestClock::WaitForEvent(const std::function<bool()>& stop, bool processEven
 
 int ScriptedBoxes::Show(const QString& text, int style, const QString& title) {
     shown.push_back({text, style, title});
+    const int answer = Answer(style);
+    whileShown(MsgCall{text, style, title});
+    return answer;
+}
+
+int ScriptedBoxes::Answer(int style) {
     if (script.empty()) {
         if (onUnexpected) onUnexpected(shown.back());
         // The cancelling answer is the safe one when a test forgot to script a box.

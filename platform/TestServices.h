@@ -39,6 +39,11 @@ class ScriptedBoxes : public MessageBoxes {
     std::vector<MsgCall> shown;
     // Called for a box no answer was queued for; tests make it fail.
     std::function<void(const MsgCall&)> onUnexpected;
+    // Runs while a box is up, its answer already chosen: a test lets a player take their time.
+    std::function<void(const MsgCall&)> whileShown = [](const MsgCall&) {};
+
+  private:
+    int Answer(int style);
 };
 
 class RecordingSound : public Sound {
