@@ -57,7 +57,7 @@ int ElementForCaller() {
         if (!ws.Exists(e)) ws.Load(e);
         return e;
     }
-    if (Net.NetSockCount >= kLastElement || Net_Refusing(Net.NetSockCount + 1)) return 0;
+    if (Net.NetSockCount >= kLastElement) return 0;
     ++Net.NetSockCount;
     if (!ws.Exists(Net.NetSockCount)) ws.Load(Net.NetSockCount);
     return Net.NetSockCount;
@@ -89,9 +89,10 @@ QString RefusalText(Refusal why) {
 // box a stranger's call puts up: it is told on the table.
 void TellRefusal(Refusal why) {
     const bool old = why == Refusal::NotMultiplayer;
-    const QString told = old ? QStringLiteral("An opponent tried to join this game who is not using Vornhelm "
-                                              "Multiplayer. They cannot join this game.")
-                             : QStringLiteral("A new opponent tried to join this game.") + kCrLf + RefusalText(why);
+    const QString told =
+        old ? QStringLiteral("An opponent tried to join this game who is not using Vornhelm "
+                             "Multiplayer. They cannot join this game.")
+            : QStringLiteral("A new opponent tried to join this game.") + kCrLf + RefusalText(why);
     if (Table_FlowRunning()) {
         Net_Label9(kLblMessage, told);
         return;

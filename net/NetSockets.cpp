@@ -7,9 +7,9 @@
 #include "engine/GameOnTable.h"
 #include "engine/TableCodes.h"
 #include "engine/TableForm.h"
+#include "net/Joining.h"
 #include "net/NetCodec.h"
 #include "net/NetFraming.h"
-#include "net/Joining.h"
 #include "net/NetHooks.h"
 #include "net/NetMessage.h"
 #include "net/NetRows.h"
@@ -205,9 +205,11 @@ void Net_RejectConnection(int element) {
         Net.Named[i] = false;
         Net.NetBuffer[i].clear();
         const int ticket = Net.Refusing[i] = ++Net.RefusalTicket;
-        platform::Later(static_cast<int>(2 * kRejectPause * 1000), &Winsock1(), "Winsock1_Close", [element, ticket] {
-            if (Net.Refusing[static_cast<size_t>(element)] == ticket) Net_FreeElement(element);
-        });
+        platform::Later(static_cast<int>(2 * kRejectPause * 1000), &Winsock1(), "Winsock1_Close",
+                        [element, ticket] {
+                            if (Net.Refusing[static_cast<size_t>(element)] == ticket)
+                                Net_FreeElement(element);
+                        });
     } else {
         Net_FreeElement(element);
     }

@@ -360,7 +360,12 @@ void TestClock::WaitForEvent(const std::function<bool()>& stop, bool processEven
 int ScriptedBoxes::Show(const QString& text, int style, const QString& title) {
     shown.push_back({text, style, title});
     const int answer = Answer(style);
-    whileShown(MsgCall{text, style, title});
+    for (const int ms : {readingMs, readingMs / 3}) {
+        if (ms <= 0) break;
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     return answer;
 }
 

@@ -98,12 +98,13 @@ void Winsock::Attach(int i, QTcpSocket* s) {
         At(i).peerClosed = true;
         Post(i, s);
     });
-    platform::Connect(s, &QTcpSocket::errorOccurred, this, "socket", [this, i, s](QAbstractSocket::SocketError err) {
-        const QString text = s->errorString();
-        platform::Later(0, this, "socket", [this, i, s, err, text] {
-            if (Owns(i, s)) OnError(i, err, text);
-        });
-    });
+    platform::Connect(s, &QTcpSocket::errorOccurred, this, "socket",
+                      [this, i, s](QAbstractSocket::SocketError err) {
+                          const QString text = s->errorString();
+                          platform::Later(0, this, "socket", [this, i, s, err, text] {
+                              if (Owns(i, s)) OnError(i, err, text);
+                          });
+                      });
 }
 
 bool Winsock::Owns(int i, const QTcpSocket* s) const {

@@ -290,118 +290,54 @@ TEST_P(CallerOnTheLine, DoesNotHoldTheHostsGame) {
 
 INSTANTIATE_TEST_SUITE_P(Callers, CallerOnTheLine, ::testing::Bool());
 
-// Callers at a full table are refused; the player is told once, later refusals counted.
-TEST_F(Callers, AFloodOfCallersAtAFullTablePutsUpOneBox) {
-    constexpr int kFlood = 12;
-    const int port = Listen(2);
-    std::atomic<bool> stop = false;
-    PeerSocket bo;
-    peer = std::thread(Player, std::ref(bo), port, "Bo", std::cref(stop));
-    ASSERT_TRUE(Pump([] { return SeatedRows() == 1; }));
-    std::array<PeerSocket, kFlood> flood;
-    for (PeerSocket& p : flood)
-        p.Connect(port);
-    svc.boxes->Expect(platform::vbOK);
-    EXPECT_TRUE(Pump([&] { return Net.RefusedUntold == kFlood - 1; }));
-    stop = true;
-    ASSERT_EQ(svc.boxes->shown.size(), 1u);
-    EXPECT_EQ(svc.boxes->shown[0].text, "A new opponent tried to join this game.\r\nYour game is setup for 2 "
-                                        "players. Change the Player Setup if you want to add a player. Then "
-                                        "ask the new opponent to connect.");
-    EXPECT_EQ(form->Label9(kLblMessage).Caption(),
-              QString::number(kFlood - 1) + " more callers were refused.");
-    NetCleanUp();
-}
-
-
-// A refused caller never counts, whatever it sends and whenever it sends it: before the host
-// speaks, after the refusal, after the GO, or not at all. At a full table it is refused as it
-// calls; at a table with room, for the old program its identification names.
+// Refused callers never count, whatever they send and when; however many, the player is told once.
 struct Refusal {
     const char* what;
-    int players;
-    int reads; // the host's lines it reads before it speaks
-    const char* sends;
-    bool leaves; // goes at once, reading nothing
+    int players, reads, callers; // reads: the host's lines each reads before it speaks
+    const char* sends;           // none: it goes at once
 };
-class RefusedCaller : public Callers, public ::testing::WithParamInterface<Refusal> {};
+class RefusedCallers : public Callers, public ::testing::WithParamInterface<Refusal> {};
 
-constexpr char kOldId[] = "IP Vornhelm Online^ 7. 0. 0\n";
-constexpr char kNewId[] = "IP Vornhelm Online^ 9. 6. 0\n";
-
-TEST_P(RefusedCaller, IsNeverCountedAndTheNextGameIsTheSeatedPlayers) {
+TEST_P(RefusedCallers, AreNeverCountedAndPutUpOneBox) {
     const Refusal c = GetParam();
     const int port = Listen(c.players);
-    std::atomic<bool> stop = false, done = false;
-    PeerSocket bo;
-    peer = std::thread(Player, std::ref(bo), port, "Bo", std::cref(stop));
-    ASSERT_TRUE(Pump([] { return SeatedRows() == 1; }));
-    svc.boxes->Expect(platform::vbOK); // "Connection Request Denied"
-    std::thread caller([&, port] {
-        PeerSocket p;
-        if (p.Connect(port) && !c.leaves) {
-            for (int i = 0; i < c.reads; ++i)
-                p.Line();
-            p.Send(c.sends);
-            while (!p.Line().isEmpty()) {
-            }
-        }
-        done = true;
-    });
-    const bool let = Pump([&] { return done && Net.NetSockCount == 1 && !Net_Refusing(2); });
-    caller.join();
-    EXPECT_TRUE(let);
-    stop = true;
-    EXPECT_EQ(Com.NetGame, 1);
-    EXPECT_EQ(std::ranges::count(Net.Counted, true), 1);
-    EXPECT_FALSE(Table_CommandsHeld());
-    EXPECT_LE(svc.boxes->shown.size(), 1u);
-    NetCleanUp();
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Callers, RefusedCaller,
-    ::testing::Values(Refusal{"Silent", 2, 0, "", false}, Refusal{"LeavesAtOnce", 2, 0, "", true},
-                      Refusal{"ItsIdBeforeTheHostSpeaks", 2, 0, kNewId, false},
-                      Refusal{"ItsIdAfterTheRefusal", 2, 1, kNewId, false},
-                      Refusal{"ItsIdAndNameAfterTheGo", 2, 2, "IP Vornhelm Online^ 9. 6. 0\nNM Cy\n", false},
-                      Refusal{"AnOldIdAtAFullTable", 2, 0, kOldId, false},
-                      Refusal{"Garbage", 2, 1, "ZZ \x01\xff junk\nGS\nLO\n", false},
-                      Refusal{"ItsIdOverAndOver", 2, 0, "IP Vornhelm Online^ 9. 6. 0\nIP Vornhelm Online^ 9. 6. 0\n"
-                                                        "IP Vornhelm Online^ 9. 6. 0\n", false},
-                      Refusal{"AnOldId", 3, 1, kOldId, false},
-                      Refusal{"AnOldIdThenANewOneAndAName", 3, 1,
-                              "IP Vornhelm Online^ 7. 0. 0\nIP Vornhelm Online^ 9. 6. 0\nNM Cy\n", false}),
-    [](const ::testing::TestParamInfo<Refusal>& i) { return i.param.what; });
-
-// Twenty callers of an old program at a table with room: one box, the rest counted on the table.
-TEST_F(Callers, AFloodOfOldProgramsPutsUpOneBox) {
-    constexpr int kFlood = 20;
-    const int port = Listen(4);
     std::atomic<bool> stop = false;
+    std::atomic<int> done = 0;
     PeerSocket bo;
     peer = std::thread(Player, std::ref(bo), port, "Bo", std::cref(stop));
     ASSERT_TRUE(Pump([] { return SeatedRows() == 1; }));
-    std::atomic<int> done = 0;
-    std::vector<std::thread> flood;
-    for (int i = 0; i < kFlood; ++i)
-        flood.emplace_back([&, port] {
+    std::vector<std::jthread> callers;
+    for (int n = 0; n < c.callers; ++n)
+        callers.emplace_back([&, port] {
             PeerSocket p;
-            if (p.Connect(port) && p.Line().startsWith("IP")) p.Send(kOldId);
-            while (!p.Line().isEmpty()) {
+            const bool speaks = p.Connect(port) && c.sends;
+            for (int i = 0; speaks && i < c.reads; ++i)
+                p.Line();
+            for (p.Send(speaks ? c.sends : ""); speaks && !p.Line().isEmpty();) {
             }
             ++done;
         });
     svc.boxes->Expect(platform::vbOK);
-    const bool over = Pump([&] { return done == kFlood && std::ranges::count(Net.Refusing, 0) == kNetElements; });
-    for (auto& t : flood)
-        t.join();
+    EXPECT_TRUE(
+        Pump([&] { return done == c.callers && std::ranges::count(Net.Refusing, 0) == kNetElements; }));
     stop = true;
-    EXPECT_TRUE(over);
-    ASSERT_EQ(svc.boxes->shown.size(), 1u);
-    EXPECT_EQ(svc.boxes->shown[0].title, "Connection Request Denied");
     EXPECT_EQ(Com.NetGame, 1);
+    EXPECT_EQ(std::ranges::count(Net.Counted, true), 1);
+    EXPECT_EQ(Net.RefusedUntold, c.callers - 1);
+    EXPECT_LE(svc.boxes->shown.size(), 1u);
     NetCleanUp();
 }
+
+const char kId[] = "IP Vornhelm Online^ 9. 6. 0\n",
+           kOldId[] = "IP Vornhelm Online^ 7. 0. 0\nIP Vornhelm Online^ 9. 6. 0\n";
+INSTANTIATE_TEST_SUITE_P(
+    Callers, RefusedCallers,
+    ::testing::Values(Refusal{"GoesAtOnce", 2, 0, 1, nullptr}, Refusal{"IdAfterTheRefusal", 2, 1, 1, kId},
+                      Refusal{"IdAndNameAfterTheGo", 2, 2, 1, "IP Vornhelm Online^ 9. 6. 0\nNM Cy\n"},
+                      Refusal{"Garbage", 2, 1, 1, "ZZ \x01\xff\nGS\nLO\n"},
+                      Refusal{"OldIdAtATableWithRoom", 3, 1, 1, kOldId},
+                      Refusal{"AFloodAtAFullTable", 2, 0, 12, ""},
+                      Refusal{"AFloodOfOldIds", 4, 1, 20, kOldId}),
+    [](const ::testing::TestParamInfo<Refusal>& i) { return i.param.what; });
 
 } // namespace

@@ -139,7 +139,6 @@ TEST_F(NetLoopback, AHostSetUpForTwoRefusesASecondCaller) {
     ASSERT_TRUE(Pump([] { return Com.NetGame == 1; }));
     identified = true;
     ASSERT_TRUE(Pump([&] { return svc.boxes->shown.size() == 1; }));
-    // The refused connection closes a moment after its words, while events run.
     ASSERT_TRUE(Pump([&] { return heard && Net.NetSockCount == 1; }));
     peer.join();
     EXPECT_EQ(Com.NetGame, 1);
