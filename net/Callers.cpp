@@ -53,7 +53,7 @@ QTimer& CallerWatch() {
 int ElementForCaller() {
     auto& ws = Winsock1();
     for (int e = 1; e <= Net.NetSockCount; ++e) {
-        if (Row(e).InUse != 0) continue;
+        if (Row(e).InUse != 0 || Net_Refusing(e)) continue;
         if (!ws.Exists(e)) ws.Load(e);
         return e;
     }
@@ -63,7 +63,7 @@ int ElementForCaller() {
     return Net.NetSockCount;
 }
 
-enum class Refusal { OldOpponent, TableFull, LinesBusy };
+enum class Refusal { OldOpponent, TableFull, LinesBusy, NotMultiplayer };
 
 QString RefusalText(Refusal why) {
     switch (why) {
@@ -76,6 +76,7 @@ QString RefusalText(Refusal why) {
                QStringLiteral(
                    " players. Change the Player Setup if you want to add a player. Then ask the new "
                    "opponent to connect.");
+    case Refusal::NotMultiplayer:
     case Refusal::LinesBusy:
         break;
     }
@@ -87,7 +88,11 @@ QString RefusalText(Refusal why) {
 // it, are counted on the table instead. A turn or another flow under way is not held up by a
 // box a stranger's call puts up: it is told on the table.
 void TellRefusal(Refusal why) {
-    const QString told = QStringLiteral("A new opponent tried to join this game.") + kCrLf + RefusalText(why);
+    const bool old = why == Refusal::NotMultiplayer;
+    const QString told =
+        old ? QStringLiteral("An opponent tried to join this game who is not using Vornhelm "
+                             "Multiplayer. They cannot join this game.")
+            : QStringLiteral("A new opponent tried to join this game.") + kCrLf + RefusalText(why);
     if (Table_FlowRunning()) {
         Net_Label9(kLblMessage, told);
         return;
@@ -101,7 +106,8 @@ void TellRefusal(Refusal why) {
     }
     Net.RefusedUntold = 0;
     Net.RefusalBoxUp = true;
-    platform::MsgBox(told, platform::vbInformation, QStringLiteral("Connection Request Denied"));
+    platform::MsgBox(told, old ? platform::vbCritical : platform::vbInformation,
+                     QStringLiteral("Connection Request Denied"));
     Net.RefusalBoxUp = false;
     Net.RefusalQuietUntil = Now() + kRefusalQuietTime;
 }
@@ -172,6 +178,11 @@ void Winsock1_ConnectionRequest(int index, int requestId) {
     if (Net.NetLastSock == e) Net.NetLastSock = 0;
     CallerWatch().start();
     AdmitCaller(e);
+}
+
+void Net_RefuseOldCaller(int e) {
+    Net_RejectConnection(e);
+    TellRefusal(Refusal::NotMultiplayer);
 }
 
 void Net_DropSilentCallers() {

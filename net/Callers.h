@@ -12,6 +12,9 @@ inline constexpr double kRefusalQuietTime = 30.0;
 
 // The listening socket's connection request.
 void Winsock1_ConnectionRequest(int index, int requestId);
+// Refuses a caller whose program cannot join a game of several; the player is told as of
+// other refusals, once for a flood.
+void Net_RefuseOldCaller(int e);
 // Drops every caller that has been on the line for longer than the limit without its
 // identification and its name. Runs on a timer while a caller waits, and may be called at
 // any time.

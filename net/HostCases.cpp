@@ -49,9 +49,7 @@ int FreeSeat(int s) {
 
 // The caller cannot join: its connection is closed and it no longer counts.
 void HostRefuse(int s) {
-    const bool counted = Net.Counted[static_cast<size_t>(s)];
     Net_RejectConnection(s);
-    if (counted && Com.NetGame > 0 && Com.NetGame != kNetGameConnecting) --Com.NetGame;
 }
 
 int RowsInUse() {

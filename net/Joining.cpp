@@ -141,9 +141,17 @@ void Net_ShowHostRules() {
                                                    "before starting the game."));
 }
 
+bool Net_SaveOfferDue() {
+    if (Net.SaveOfferedFor && *Net.SaveOfferedFor == Eng.GameId) return false;
+    Net.SaveOfferedFor = Eng.GameId;
+    return true;
+}
+
 void Net_AskSaveEndedGame() {
     // A game being won, or won, has ended with its score: there is nothing to save.
     if (Com.Pturn == 0 || Eng.GameWinning) return;
+    // Its other ends, heard while the first offer is still open, ask nothing more.
+    if (!Net_SaveOfferDue()) return;
     // A game still being dealt holds nothing worth keeping.
     if (!Game_Starting() &&
         platform::MsgBox(QStringLiteral("This game has ended. Would you like to save this game?"),

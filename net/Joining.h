@@ -22,6 +22,8 @@ void Net_ChangeLayout();
 void Net_ShowHostRules();
 // Offers to save a game that has ended, then clears the table.
 void Net_AskSaveEndedGame();
+// True the first time it is asked for the game on the table: that game is then offered for saving.
+bool Net_SaveOfferDue();
 // Removes the sounds received from peers and seats the computer opponents again (a won
 // game's table keeps its players until it is cleared).
 void Net_KillTempSounds();

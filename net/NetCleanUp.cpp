@@ -42,6 +42,7 @@ void CloseSockets() {
         Net.NetBuffer[i].clear();
         Net.Counted[i] = false;
         Net.Named[i] = false;
+        Net.Refusing[i] = 0;
     }
     // A new connection's first messages are not repeats of the last game's.
     Net.NetLastSock = 0;

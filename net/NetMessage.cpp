@@ -7,6 +7,7 @@
 #include "engine/Model.h"
 #include "engine/Seats.h"
 #include "engine/TurnOrder.h"
+#include "net/Callers.h"
 #include "net/LineJudge.h"
 #include "net/NetHooks.h"
 #include "net/NetRows.h"
@@ -75,18 +76,13 @@ int ApplyIP(const NetMessage& m, int socket) {
         // A second player cannot join a game with an old program: refused, and no longer counted.
         Com.NetState = kNetNone;
         Net_RejectConnection(socket);
-        --Com.NetGame;
         return kNetNone;
     }
     if (Version_Above(m.version, kOldPeerVersion)) return kNetIP;
     if (host && Com.NetGame >= 2) {
-        platform::MsgBox(QStringLiteral("An opponent tried to join this game who is not using Vornhelm "
-                                        "Multiplayer. They cannot join this game."),
-                         platform::vbCritical, QStringLiteral("Connection Request Denied"));
         Com.NetState = kNetNone;
         // The caller that sent the old identification is refused, whatever element it landed on.
-        Net_RejectConnection(socket);
-        --Com.NetGame;
+        Net_RefuseOldCaller(socket);
         return kNetNone;
     }
     PlayOlderPeer();

@@ -7,6 +7,7 @@
 #include "engine/GameOnTable.h"
 #include "engine/TableCodes.h"
 #include "engine/TableForm.h"
+#include "net/Joining.h"
 #include "net/NetCodec.h"
 #include "net/NetFraming.h"
 #include "net/NetHooks.h"
@@ -189,19 +190,34 @@ void Net_SendIdentity(int element) {
     Net_Send(platform::FromCp1252(Msg_IP(element)), element);
 }
 
+// The caller is told at once and no longer counts; its connection is closed a moment later,
+// when it has read the words, not by a pause here: whatever it sends meanwhile would be handled
+// inside that pause.
 void Net_RejectConnection(int element) {
     if (element < 1 || element > kLastElement) return;
-    auto& ws = Winsock1();
-    if (element <= Net.NetSockCount && ws.Exists(element)) {
+    const auto i = static_cast<size_t>(element);
+    if (Net.Counted[i] && Com.NetGame > 0 && Com.NetGame != kNetGameConnecting) --Com.NetGame;
+    Net.Counted[i] = false;
+    if (element <= Net.NetSockCount && Alive(element)) {
         Write(element, Msg_SY(1, QStringLiteral("GRULM: So you want to play with us? Sorry I'm busy!")));
-        Pause(kRejectPause);
-        if (Alive(element)) {
-            Write(element, Msg_Bare(kNetLost));
-            Pause(kRejectPause);
-        }
+        Write(element, Msg_Bare(kNetLost));
+        Row(element) = NetSocketRow{};
+        Net.Named[i] = false;
+        Net.NetBuffer[i].clear();
+        const int ticket = Net.Refusing[i] = ++Net.RefusalTicket;
+        platform::Later(static_cast<int>(2 * kRejectPause * 1000), &Winsock1(), "Winsock1_Close",
+                        [element, ticket] {
+                            if (Net.Refusing[static_cast<size_t>(element)] == ticket)
+                                Net_FreeElement(element);
+                        });
+    } else {
+        Net_FreeElement(element);
     }
-    Net_FreeElement(element);
     if (Com.NetGame == 0) Com.NetState = kNetLost;
+}
+
+bool Net_Refusing(int element) {
+    return element >= 1 && element <= kLastElement && Net.Refusing[static_cast<size_t>(element)] != 0;
 }
 
 void Net_FreeElement(int element) {
@@ -215,6 +231,7 @@ void Net_FreeElement(int element) {
     Row(element) = NetSocketRow{};
     Net.Counted[static_cast<size_t>(element)] = false;
     Net.Named[static_cast<size_t>(element)] = false;
+    Net.Refusing[static_cast<size_t>(element)] = 0;
     Net.NetBuffer[static_cast<size_t>(element)].clear();
 }
 
@@ -236,7 +253,8 @@ void Winsock1_DataArrival(int index, qint64) {
     auto& ws = Winsock1();
     if (index < 0 || index > kLastElement || !ws.Exists(index)) return;
     const QByteArray bytes = ws.GetData(index);
-    if (bytes.isEmpty()) return;
+    // A refused caller's words are read, so its close is orderly, and never handled.
+    if (bytes.isEmpty() || Net_Refusing(index)) return;
     QByteArray& buffer = Net.NetBuffer[static_cast<size_t>(index)];
     if (!Frame_Append(buffer, bytes, kMaxPendingLine)) {
         // A peer that sends an endless line has lost its way.
@@ -269,6 +287,7 @@ void DrainSoon() {
 bool Net_DrainLines(int index) {
     if (index < 0 || index > kLastElement) return false;
     QByteArray& buffer = Net.NetBuffer[static_cast<size_t>(index)];
+    if (Net_Refusing(index)) buffer.clear();
     QByteArray line;
     bool any = false;
     // Each line is cut off before it is handled: a nested arrival only appends.
@@ -307,6 +326,10 @@ void Net_LinkLost(int element) {
 
 void Winsock1_Close(int index) {
     if (index < 0 || index > kLastElement) return;
+    if (Net_Refusing(index)) {
+        Net_FreeElement(index); // the refused caller went, as it was asked to
+        return;
+    }
     Net.NetBuffer[static_cast<size_t>(index)].clear();
     ConnectionLost(index);
     Beep();
@@ -351,6 +374,10 @@ bool OneOfSeveral(int index) {
 } // namespace
 
 void Winsock1_Error(int index, int number, const QString& description) {
+    if (Net_Refusing(index)) {
+        Net_FreeElement(index);
+        return;
+    }
     switch (number) {
     case platform::sckConnectionRefused:
         RefusedBoxes(number, description);
@@ -379,7 +406,7 @@ void Winsock1_Error(int index, int number, const QString& description) {
         ConnectionLost(index);
         return;
     }
-    if (Com.Pturn != 0 &&
+    if (Com.Pturn != 0 && Net_SaveOfferDue() &&
         MsgBox(QStringLiteral("Do you want to save this game?"), platform::vbYesNo + platform::vbQuestion,
                QStringLiteral("Save Game")) == platform::vbYes)
         NetHooks.Game_Save();

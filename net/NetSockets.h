@@ -11,7 +11,10 @@ int Net_Send(const QString& message, int element);
 // Host: sends to every connection in use but `except`.
 void Net_SendAll(const QString& message, int except);
 void Net_SendIdentity(int element);
+// Host: refuses the caller on `element`: it is told, no longer counted, and let go.
 void Net_RejectConnection(int element);
+// The element holds a refused caller whose connection is about to close.
+bool Net_Refusing(int element);
 // Host: the element's connection closed and its row, count and buffer cleared; the highest
 // element is removed.
 void Net_FreeElement(int element);

@@ -6,7 +6,9 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <deque>
+#include <optional>
 
 inline constexpr int kNetElements = 5;
 inline constexpr int kDefaultPort = 1001;
@@ -59,6 +61,13 @@ struct NetStateT {
     bool RefusalBoxUp = false;
     double RefusalQuietUntil = 0;
     int RefusedUntold = 0;
+    // Host: a refused caller's element, held by its ticket until its connection closes a moment
+    // later; nothing it sends meanwhile is handled. 0: not refused.
+    std::array<int, kNetElements> Refusing{};
+    int RefusalTicket = 0;
+    // The game last offered for saving: an ended game is offered once, however many of its
+    // ends are heard (the host's farewell, its going, a lost connection).
+    std::optional<std::int32_t> SaveOfferedFor;
     std::deque<NetTraceEntry> Trace;
     // A remote seat's turn is being played; a clean-up meanwhile ends the turn when it returns
     // (its flight still needs the seat).

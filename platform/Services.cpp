@@ -359,6 +359,17 @@ void TestClock::WaitForEvent(const std::function<bool()>& stop, bool processEven
 
 int ScriptedBoxes::Show(const QString& text, int style, const QString& title) {
     shown.push_back({text, style, title});
+    const int answer = Answer(style);
+    for (const int ms : {readingMs, readingMs / 3}) {
+        if (ms <= 0) break;
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return answer;
+}
+
+int ScriptedBoxes::Answer(int style) {
     if (script.empty()) {
         if (onUnexpected) onUnexpected(shown.back());
         // The cancelling answer is the safe one when a test forgot to script a box.

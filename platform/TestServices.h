@@ -39,6 +39,12 @@ class ScriptedBoxes : public MessageBoxes {
     std::vector<MsgCall> shown;
     // Called for a box no answer was queued for; tests make it fail.
     std::function<void(const MsgCall&)> onUnexpected;
+    // A player who reads each box this long: the event loop runs in the box's own loop meanwhile,
+    // and again for a moment once a box opened over it has closed.
+    int readingMs = 0;
+
+  private:
+    int Answer(int style);
 };
 
 class RecordingSound : public Sound {
@@ -75,9 +81,7 @@ class FixedScreen : public Screen {
     int CaptionHeightPixels() override { return captionPixels; }
     int ColourDepth() override { return 32; }
     int LogicalDpiX() override { return dpi; }
-    std::vector<QRect> AreasTwips() override {
-        return areas.empty() ? Screen::AreasTwips() : areas;
-    }
+    std::vector<QRect> AreasTwips() override { return areas.empty() ? Screen::AreasTwips() : areas; }
     int widthTwips = 12000, heightTwips = 9000, captionPixels = 23, dpi = 96;
     std::vector<QRect> areas; // more monitors; empty: the one screen above
 };

@@ -83,21 +83,43 @@ void Winsock::Detach(int i) {
         e.socket->deleteLater();
         e.socket = nullptr;
     }
-    e.peerClosed = e.closeReported = e.failed = false;
+    e.peerClosed = e.closeReported = e.failed = e.deliveryPosted = false;
 }
 
+// Qt's socket signals only note that something came: the handlers run from a queued call,
+// so no box or nested loop of ours ever runs inside a socket's own signal, and a socket
+// deleted meanwhile is not on the stack when its signal returns.
 void Winsock::Attach(int i, QTcpSocket* s) {
     Element& e = At(i);
     e.socket = s;
-    platform::Connect(s, &QTcpSocket::readyRead, this, "socket", [this, i] { Deliver(i); });
-    platform::Connect(s, &QTcpSocket::disconnected, this, "socket", [this, i] {
-        if (Exists(i)) {
-            At(i).peerClosed = true;
-            Deliver(i);
-        }
+    platform::Connect(s, &QTcpSocket::readyRead, this, "socket", [this, i, s] { Post(i, s); });
+    platform::Connect(s, &QTcpSocket::disconnected, this, "socket", [this, i, s] {
+        if (!Owns(i, s)) return;
+        At(i).peerClosed = true;
+        Post(i, s);
     });
     platform::Connect(s, &QTcpSocket::errorOccurred, this, "socket",
-                      [this, i, s](QAbstractSocket::SocketError err) { OnError(i, err, s->errorString()); });
+                      [this, i, s](QAbstractSocket::SocketError err) {
+                          const QString text = s->errorString();
+                          platform::Later(0, this, "socket", [this, i, s, err, text] {
+                              if (Owns(i, s)) OnError(i, err, text);
+                          });
+                      });
+}
+
+bool Winsock::Owns(int i, const QTcpSocket* s) const {
+    return Exists(i) && s && el_[static_cast<size_t>(i)].socket == s;
+}
+
+// One delivery waits in the queue per element: it reads whatever came in the meantime.
+void Winsock::Post(int i, QTcpSocket* s) {
+    if (!Owns(i, s) || At(i).deliveryPosted) return;
+    At(i).deliveryPosted = true;
+    platform::Later(0, this, "socket", [this, i, s] {
+        if (!Owns(i, s)) return;
+        At(i).deliveryPosted = false;
+        Deliver(i);
+    });
 }
 
 int Winsock::State(int i) const {
@@ -152,8 +174,12 @@ bool Winsock::Listen(int i, int port, int* errorNumber, QString* description) {
     Detach(i);
     Element& e = At(i);
     e.server = new QTcpServer(this);
-    platform::Connect(e.server, &QTcpServer::newConnection, this, "socket",
-                      [this, i] { OnNewConnection(i); });
+    QTcpServer* server = e.server;
+    platform::Connect(server, &QTcpServer::newConnection, this, "socket", [this, i, server] {
+        platform::Later(0, this, "socket", [this, i, server] {
+            if (Exists(i) && At(i).server == server) OnNewConnection(i);
+        });
+    });
     if (e.server->listen(bindAddress, static_cast<quint16>(port))) return true;
     if (errorNumber) *errorNumber = ErrorNumber(e.server->serverError());
     if (description) *description = e.server->errorString();
@@ -194,17 +220,8 @@ void Winsock::Accept(int i, int requestId) {
     s->setParent(this);
     Attach(i, s);
     // Data or a close that came before the accept is not signalled again.
-    if (s->bytesAvailable() > 0 || s->state() != QAbstractSocket::ConnectedState)
-        QMetaObject::invokeMethod(
-            this,
-            [this, i, s] {
-                Guarded("socket", [&] {
-                    if (!Exists(i) || At(i).socket != s) return;
-                    if (s->state() != QAbstractSocket::ConnectedState) At(i).peerClosed = true;
-                    Deliver(i);
-                });
-            },
-            Qt::QueuedConnection);
+    if (s->state() != QAbstractSocket::ConnectedState) At(i).peerClosed = true;
+    if (s->bytesAvailable() > 0 || At(i).peerClosed) Post(i, s);
 }
 
 qint64 Winsock::SendData(int i, const QByteArray& bytes) {

@@ -78,6 +78,8 @@ class Winsock : public QObject {
     // Where a listening socket binds (every interface unless a test narrows it).
     QHostAddress bindAddress = QHostAddress::Any;
 
+    // The events are raised from a queued call (or Poll), never inside a Qt socket signal: a
+    // handler may open a box or close the socket it came from.
     std::function<void(int index, int requestId)> ConnectionRequest = [](int, int) {};
     std::function<void(int index, qint64 bytes)> DataArrival = [](int, qint64) {};
     std::function<void(int index, int number, const QString& description)> Error = [](int, int,
@@ -94,9 +96,12 @@ class Winsock : public QObject {
         bool peerClosed = false;
         bool closeReported = false;
         bool failed = false;
+        bool deliveryPosted = false;
     };
     void Attach(int i, QTcpSocket* s);
     void Detach(int i);
+    bool Owns(int i, const QTcpSocket* s) const;
+    void Post(int i, QTcpSocket* s);
     void Deliver(int i);
     void OnNewConnection(int i);
     void OnError(int i, int qtError, const QString& text);

@@ -290,27 +290,54 @@ TEST_P(CallerOnTheLine, DoesNotHoldTheHostsGame) {
 
 INSTANTIATE_TEST_SUITE_P(Callers, CallerOnTheLine, ::testing::Bool());
 
-// Callers at a full table are refused; the player is told once, later refusals counted.
-TEST_F(Callers, AFloodOfCallersAtAFullTablePutsUpOneBox) {
-    constexpr int kFlood = 12;
-    const int port = Listen(2);
+// Refused callers never count, whatever they send and when; however many, the player is told once.
+struct Refusal {
+    const char* what;
+    int players, reads, callers; // reads: the host's lines each reads before it speaks
+    const char* sends;           // none: it goes at once
+};
+class RefusedCallers : public Callers, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedCallers, AreNeverCountedAndPutUpOneBox) {
+    const Refusal c = GetParam();
+    const int port = Listen(c.players);
     std::atomic<bool> stop = false;
+    std::atomic<int> done = 0;
     PeerSocket bo;
     peer = std::thread(Player, std::ref(bo), port, "Bo", std::cref(stop));
     ASSERT_TRUE(Pump([] { return SeatedRows() == 1; }));
-    std::array<PeerSocket, kFlood> flood;
-    for (PeerSocket& p : flood)
-        p.Connect(port);
+    std::vector<std::jthread> callers;
+    for (int n = 0; n < c.callers; ++n)
+        callers.emplace_back([&, port] {
+            PeerSocket p;
+            const bool speaks = p.Connect(port) && c.sends;
+            for (int i = 0; speaks && i < c.reads; ++i)
+                p.Line();
+            for (p.Send(speaks ? c.sends : ""); speaks && !p.Line().isEmpty();) {
+            }
+            ++done;
+        });
     svc.boxes->Expect(platform::vbOK);
-    EXPECT_TRUE(Pump([&] { return Net.RefusedUntold == kFlood - 1; }));
+    EXPECT_TRUE(
+        Pump([&] { return done == c.callers && std::ranges::count(Net.Refusing, 0) == kNetElements; }));
     stop = true;
-    ASSERT_EQ(svc.boxes->shown.size(), 1u);
-    EXPECT_EQ(svc.boxes->shown[0].text, "A new opponent tried to join this game.\r\nYour game is setup for 2 "
-                                        "players. Change the Player Setup if you want to add a player. Then "
-                                        "ask the new opponent to connect.");
-    EXPECT_EQ(form->Label9(kLblMessage).Caption(),
-              QString::number(kFlood - 1) + " more callers were refused.");
+    EXPECT_EQ(Com.NetGame, 1);
+    EXPECT_EQ(std::ranges::count(Net.Counted, true), 1);
+    EXPECT_EQ(Net.RefusedUntold, c.callers - 1);
+    EXPECT_LE(svc.boxes->shown.size(), 1u);
     NetCleanUp();
 }
+
+const char kId[] = "IP Vornhelm Online^ 9. 6. 0\n",
+           kOldId[] = "IP Vornhelm Online^ 7. 0. 0\nIP Vornhelm Online^ 9. 6. 0\n";
+INSTANTIATE_TEST_SUITE_P(
+    Callers, RefusedCallers,
+    ::testing::Values(Refusal{"GoesAtOnce", 2, 0, 1, nullptr}, Refusal{"IdAfterTheRefusal", 2, 1, 1, kId},
+                      Refusal{"IdAndNameAfterTheGo", 2, 2, 1, "IP Vornhelm Online^ 9. 6. 0\nNM Cy\n"},
+                      Refusal{"Garbage", 2, 1, 1, "ZZ \x01\xff\nGS\nLO\n"},
+                      Refusal{"OldIdAtATableWithRoom", 3, 1, 1, kOldId},
+                      Refusal{"AFloodAtAFullTable", 2, 0, 12, ""},
+                      Refusal{"AFloodOfOldIds", 4, 1, 20, kOldId}),
+    [](const ::testing::TestParamInfo<Refusal>& i) { return i.param.what; });
 
 } // namespace

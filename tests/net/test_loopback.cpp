@@ -121,7 +121,7 @@ TEST_F(NetLoopback, AHostSetUpForTwoRefusesASecondCaller) {
     NetHooks.HostCases = [&](int) { states.push_back(Com.NetState); };
     svc.boxes->Expect(platform::vbOK);
     std::vector<QByteArray> second;
-    std::atomic<bool> identified = false;
+    std::atomic<bool> identified = false, heard = false;
     peer = std::thread([&, port] {
         PeerSocket first;
         if (!first.Connect(port)) return;
@@ -134,10 +134,12 @@ TEST_F(NetLoopback, AHostSetUpForTwoRefusesASecondCaller) {
         second.push_back(late.Line());
         second.push_back(late.Line());
         second.push_back(late.AtEnd() ? "end" : "open");
+        heard = true;
     });
     ASSERT_TRUE(Pump([] { return Com.NetGame == 1; }));
     identified = true;
     ASSERT_TRUE(Pump([&] { return svc.boxes->shown.size() == 1; }));
+    ASSERT_TRUE(Pump([&] { return heard && Net.NetSockCount == 1; }));
     peer.join();
     EXPECT_EQ(Com.NetGame, 1);
     EXPECT_EQ(Net.NetSockCount, 1);

@@ -4,6 +4,7 @@
 #include "common/NetCodes.h"
 #include "engine/Stats.h"
 #include "engine/TurnOrder.h"
+#include "net/ChatProcess.h"
 #include "net/NetInstall.h"
 #include "net/NetSockets.h"
 #include "net/NetWait.h"
@@ -324,6 +325,28 @@ TEST_F(RemoteTurnTest, AMoveIsCheckedBeforeItIsApplied) {
     EXPECT_EQ(Move_Check(3, 11), MoveKind::Invalid); // slot 1 is no hand slot
     EXPECT_EQ(Move_Check(0, 1), MoveKind::Invalid);
     EXPECT_EQ(Move_Check(11, 1), MoveKind::Invalid);
+}
+
+// The host ends the game while the remote awaits its move, its GO and close arriving inside the
+// nested loop of the save offer its farewell put up: the remote lives and offers the game once.
+TEST_F(RemoteTurnTest, TheHostsEndInsideTheSaveOfferIsLivedThroughAndOfferedOnce) {
+    PeerListener host;
+    JoinAsRemote(host, 2);
+    peer = std::thread([&] {
+        PeerSocket p(host.Accept());
+        AwaitReady();
+        p.Send("SY  1#Ada Quit!^\n");
+        std::this_thread::sleep_for(150ms);
+        p.Send("GO\n");
+    });
+    NetHooks.Net_ProcessChat = [](const QString& line, int socket) { Net_ProcessChat(line, socket); };
+    svc.boxes->readingMs = 300; // the save offer is up while the host's end comes
+    svc.boxes->script = {platform::vbNo, platform::vbOK};
+    SeatOnTurn(2);
+    Opponent();
+    peer.join();
+    EXPECT_EQ(svc.boxes->shown.size(), 2u); // the save offer, then the host's end
+    EXPECT_EQ(Com.NetGame, 0);
 }
 
 } // namespace
