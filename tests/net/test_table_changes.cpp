@@ -282,7 +282,7 @@ TEST_F(TableChanges, OnEveryScreenAndTableTheChatLiesOnTheScreenOffTheCentersAnd
     QWidget* w = frmChat().Window();
     const auto hfw = [w](int width) { return w->heightForWidth(width); };
     for (const QSize screen : {QSize(640, 480), QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
-        for (const auto [players, centers] : {std::pair{2, 3}, {2, 4}, {3, 4}, {4, 4}})
+        for (const auto& [players, centers] : {std::pair{2, 3}, {2, 4}, {3, 4}, {4, 4}})
             for (const DisplayMode mode : {DisplayMode::Standard, DisplayMode::SmallUp}) {
                 SCOPED_TRACE(testing::Message() << screen.width() << ", " << players << ", " << int(mode));
                 LayoutInputs in = Layout_InputsNow(mode, true);
@@ -294,7 +294,7 @@ TEST_F(TableChanges, OnEveryScreenAndTableTheChatLiesOnTheScreenOffTheCentersAnd
                 const LayoutPlan plan = Layout_Plan(in);
                 const double k = screen.width() < 667 ? kChatShrink : 1; // a narrow screen's chat
                 const BesideRoom room{QRect({}, screen),    {1, 22}, {}, QSize(540 * k, 380 * k),
-                                      w->minimumSizeHint(), hfw};
+                                      w->minimumSizeHint(), hfw, {}};
                 const QRect chat = BesidePlan_Place(plan, room);
                 EXPECT_TRUE(room.screen.contains(chat));
                 QStringList under;

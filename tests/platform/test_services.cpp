@@ -103,7 +103,9 @@ TEST_F(ServicesTest, OnlyPlainFilesAreOpenedToReadAndNothingWaitsOnAPipe) {
         EXPECT_EQ(platform::RegularFile_OpenRead(f, path) && f.readAll().startsWith("\x89PNG"), plain) << name;
         EXPECT_EQ(platform::RegularFile_ReadAll(path, &bytes), plain) << name;
         EXPECT_EQ(platform::RegularFile_Image(path).size(), plain ? QSize(3, 2) : QSize(0, 0)) << name;
-        if (QFileInfo::exists(path)) EXPECT_EQ(records.Open(path, 4), plain) << name;
+        if (QFileInfo::exists(path)) {
+            EXPECT_EQ(records.Open(path, 4), plain) << name;
+        }
     }
     EXPECT_FALSE(pipe.Waited());
 }
