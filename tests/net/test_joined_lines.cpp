@@ -217,6 +217,14 @@ TEST_F(JoinedLines, ACallerAtAFullTableDoesNotHoldTheTurns) {
     EXPECT_TRUE(since.isValid() && since.elapsed() < kCallerIdentifyLimit * 500); // ms: half the limit
 }
 
+// The highest side-top rank of a stock whose host seat 1 gets the card at `top`.
+int HighestSideTop(int top, int players) {
+    int best = 0;
+    for (int h = 1; h <= players; ++h)
+        best = std::max(best, Eng.Deck(1, top - (h - 1)));
+    return best;
+}
+
 // This program as a remote, seat 1 played by the decision code: the host answers its end
 // of turn with the next seat's move, each move with a chat line, and its last OK with EG.
 TEST_F(JoinedLines, ARemotesGameGoesOnWithTheHostsAnswersJoinedToItsNextMove) {
@@ -229,8 +237,12 @@ TEST_F(JoinedLines, ARemotesGameGoesOnWithTheHostsAnswersJoinedToItsNextMove) {
                      << c.players << " players, this seat " << c.mine << ", first " << c.first);
         PeerListener listener;
         RemoteAt(listener, c.players, c.mine);
-        platform::Svc().random.Randomize(++seed);
-        Stock_Build();
+        // A stock whose toss the first seat wins, as every table sees it.
+        for (int top = 0; top == 0 || Eng.Deck(1, top - (c.first - 1)) != HighestSideTop(top, c.players);) {
+            platform::Svc().random.Randomize(++seed);
+            Stock_Build();
+            top = Com.TotalCards - Com.SideSize * c.players;
+        }
         const StockRules rules{Com.SideSize, Com.ForcedCards, Com.NoWildAce, Com.DecksSeparate};
         DealingHost host(c.players, c.mine, c.first,
                          Stock_Message(Eng.Deck, Com.TotalCards, "96", &rules).toLatin1() + '\n', 3);
