@@ -90,6 +90,28 @@ TEST_F(RemoteTurnTest, TheLocalPlayersMovesAreSentAndEveryAnswerAwaited) {
     EXPECT_FALSE(form->Label9(0).Visible()); // the wait sign is off again
 }
 
+// The host starts a new game while this player's moves of the old one are under way: nothing
+// of the old game goes out before the answer to the new one.
+TEST_F(RemoteTurnTest, NoMoveOfTheOldGameGoesOutOnceTheHostStartsANewOne) {
+    PeerListener host;
+    peer = std::thread([&] {
+        PeerSocket p(host.Accept());
+        p.Send("GS\n");
+        got.push_back(p.Line());
+    });
+    JoinAsRemote(host, 2);
+    SeatOnTurn(1);
+    ASSERT_TRUE(Pump([this] { return form->cmdDeal.Visible(); }));
+    for (const auto& [from, to] : {std::pair{5, 2}, {3, 8}}) {
+        Eng.MoveFrom = from;
+        Eng.MoveTo = to;
+        to == 8 ? Move_Transmit_Done() : Move_Transmit();
+    }
+    Net_SendText(QStringLiteral("GS"));
+    peer.join();
+    EXPECT_EQ(got, std::vector<QByteArray>{"GS\n"});
+}
+
 TEST_F(RemoteTurnTest, ARemoteSeatsTurnIsPlayedFromItsMessagesAndARefusedMoveStillAnswered) {
     PeerListener host;
     JoinAsRemote(host, 2);
@@ -141,7 +163,8 @@ TEST_F(RemoteTurnTest, ARemoteSeatsTurnIsPlayedFromItsMessagesAndARefusedMoveSti
 TEST_F(RemoteTurnTest, TheHostOfThreeRelaysAMoveAndAnswersTheMoverLast) {
     const int port = HostListening(3);
     const Playable play = DealFor(2);
-    const QByteArray move = "PC  " + QByteArray::number(play.slot) + "# " + QByteArray::number(play.pile) + "\n";
+    const QByteArray move =
+        "PC  " + QByteArray::number(play.slot) + "# " + QByteArray::number(play.pile) + "\n";
     std::vector<QByteArray> other;
     peer = std::thread([&] {
         PeerSocket a, b;
