@@ -121,8 +121,7 @@ TEST_F(DealTest, SeparatePacksStaySeparate) {
 }
 
 TEST_F(DealTest, RemoteDealsTheHostsStockOntoItsOwnSeats) {
-    // `first`: the host seat whose side top wins the toss in pack order (a King at two and four
-    // players, an Eight over a Seven and a Six at three).
+    // `first`: the host seat whose side top wins the toss in pack order.
     struct Row {
         int players, netSeat, first;
     } rows[] = {{2, 1, 2}, {3, 1, 1}, {3, 2, 1}, {4, 1, 3}, {4, 2, 3}, {4, 3, 3}};
@@ -136,7 +135,7 @@ TEST_F(DealTest, RemoteDealsTheHostsStockOntoItsOwnSeats) {
         PackOrder();
         const StockRules rules{19, 0, false, false};
         peer.Stock(Stock_Message(Eng.Deck, total, "96", &rules));
-        // In a two-player game the host tells the remote's own numbering.
+        // The host starts: in a two-player game the host tells the remote's own numbering.
         peer.FirstPlayer(r.players == 2 ? 3 - r.first : r.first);
         // What the game before left: a stalemate the host abandoned, a win under way.
         Eng.StaleMode = 1;
@@ -351,6 +350,12 @@ TEST_F(DealTest, GoDealNeedsACompletedSetUpAndRunsOnce) {
     EXPECT_EQ(Eng.DeckCount, dealt);
 }
 
+// The host's stock, then the first player it names.
+void StockThenFirst(FakePeer& p, int seat) {
+    p.Stock(Stock_Message(Eng.Deck, 104, "96", nullptr) + " 19# 0# 0# 0#");
+    p.FirstPlayer(seat);
+}
+
 TEST_F(DealTest, ABrokenExchangeLeavesNothingBusyAndDealsNothing) {
     struct Case {
         const char* what;
@@ -371,18 +376,12 @@ TEST_F(DealTest, ABrokenExchangeLeavesNothingBusyAndDealsNothing) {
          {"GS", "DK"}},
         {"a first player outside the table",
          false,
-         [](FakePeer& p) {
-             p.Stock(Stock_Message(Eng.Deck, 104, "96", nullptr) + " 19# 0# 0# 0#");
-             p.FirstPlayer(7);
-         },
+         [](FakePeer& p) { StockThenFirst(p, 7); },
          6,
          {"GS", "DK"}},
-        {"a first player who did not win the toss",
+        {"the host's Ace first against a King",
          false,
-         [](FakePeer& p) {
-             p.Stock(Stock_Message(Eng.Deck, 104, "96", nullptr) + " 19# 0# 0# 0#");
-             p.FirstPlayer(2); // the host's Ace against this player's King
-         },
+         [](FakePeer& p) { StockThenFirst(p, 2); },
          6,
          {"GS", "DK"}},
         {"the host ends the game", false, [](FakePeer& p) { p.State(15); }, 15, {"GS"}},

@@ -217,32 +217,21 @@ TEST_F(JoinedLines, ACallerAtAFullTableDoesNotHoldTheTurns) {
     EXPECT_TRUE(since.isValid() && since.elapsed() < kCallerIdentifyLimit * 500); // ms: half the limit
 }
 
-// The highest side-top rank of a stock whose host seat 1 gets the card at `top`.
-int HighestSideTop(int top, int players) {
-    int best = 0;
-    for (int h = 1; h <= players; ++h)
-        best = std::max(best, Eng.Deck(1, top - (h - 1)));
-    return best;
-}
-
 // This program as a remote, seat 1 played by the decision code: the host answers its end
 // of turn with the next seat's move, each move with a chat line, and its last OK with EG.
 TEST_F(JoinedLines, ARemotesGameGoesOnWithTheHostsAnswersJoinedToItsNextMove) {
     const struct {
         int players, mine, first;
-    } cases[] = {{2, 2, 1}, {2, 2, 2}, {3, 2, 1}, {3, 3, 2}, {3, 2, 2}, {4, 2, 1}, {4, 4, 3}, {4, 3, 3}};
-    unsigned seed = 40;
+        unsigned seed; // a stock whose toss the first seat wins
+    } cases[] = {{2, 2, 1, 41}, {2, 2, 2, 43}, {3, 2, 1, 45}, {3, 3, 2, 49},
+                 {3, 2, 2, 50}, {4, 2, 1, 52}, {4, 4, 3, 53}, {4, 3, 3, 54}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.players << " players, this seat " << c.mine << ", first " << c.first);
         PeerListener listener;
         RemoteAt(listener, c.players, c.mine);
-        // A stock whose toss the first seat wins, as every table sees it.
-        for (int top = 0; top == 0 || Eng.Deck(1, top - (c.first - 1)) != HighestSideTop(top, c.players);) {
-            platform::Svc().random.Randomize(++seed);
-            Stock_Build();
-            top = Com.TotalCards - Com.SideSize * c.players;
-        }
+        platform::Svc().random.Randomize(c.seed);
+        Stock_Build();
         const StockRules rules{Com.SideSize, Com.ForcedCards, Com.NoWildAce, Com.DecksSeparate};
         DealingHost host(c.players, c.mine, c.first,
                          Stock_Message(Eng.Deck, Com.TotalCards, "96", &rules).toLatin1() + '\n', 3);

@@ -74,6 +74,8 @@ TEST_F(RemoteTurnTest, TheLocalPlayersMovesAreSentAndEveryAnswerAwaited) {
             got.push_back(p.Line());
             p.Send(answer);
         }
+        p.Send("GS\n");
+        got.push_back(p.Line());
     });
     JoinAsRemote(host, 2);
     ASSERT_TRUE(Pump([] { return Winsock1().State(0) == platform::sckConnected; }));
@@ -85,31 +87,13 @@ TEST_F(RemoteTurnTest, TheLocalPlayersMovesAreSentAndEveryAnswerAwaited) {
     Eng.MoveTo = 8;
     Move_Transmit_Done();
     EXPECT_EQ(Com.NetState, kNetOK);
-    peer.join();
-    EXPECT_EQ(got, (std::vector<QByteArray>{"PC  5# 2\n", "WT\n", "PC  3# 8\n", "OK\n"}));
-    EXPECT_FALSE(form->Label9(0).Visible()); // the wait sign is off again
-}
-
-// The host starts a new game while this player's moves of the old one are under way: nothing
-// of the old game goes out before the answer to the new one.
-TEST_F(RemoteTurnTest, NoMoveOfTheOldGameGoesOutOnceTheHostStartsANewOne) {
-    PeerListener host;
-    peer = std::thread([&] {
-        PeerSocket p(host.Accept());
-        p.Send("GS\n");
-        got.push_back(p.Line());
-    });
-    JoinAsRemote(host, 2);
-    SeatOnTurn(1);
+    // A move made as the host's new game came belongs to the old game: it does not go out.
     ASSERT_TRUE(Pump([this] { return form->cmdDeal.Visible(); }));
-    for (const auto& [from, to] : {std::pair{5, 2}, {3, 8}}) {
-        Eng.MoveFrom = from;
-        Eng.MoveTo = to;
-        to == 8 ? Move_Transmit_Done() : Move_Transmit();
-    }
+    Move_Transmit();
     Net_SendText(QStringLiteral("GS"));
     peer.join();
-    EXPECT_EQ(got, std::vector<QByteArray>{"GS\n"});
+    EXPECT_EQ(got, (std::vector<QByteArray>{"PC  5# 2\n", "WT\n", "PC  3# 8\n", "OK\n", "GS\n"}));
+    EXPECT_FALSE(form->Label9(0).Visible()); // the wait sign is off again
 }
 
 TEST_F(RemoteTurnTest, ARemoteSeatsTurnIsPlayedFromItsMessagesAndARefusedMoveStillAnswered) {
@@ -163,8 +147,7 @@ TEST_F(RemoteTurnTest, ARemoteSeatsTurnIsPlayedFromItsMessagesAndARefusedMoveSti
 TEST_F(RemoteTurnTest, TheHostOfThreeRelaysAMoveAndAnswersTheMoverLast) {
     const int port = HostListening(3);
     const Playable play = DealFor(2);
-    const QByteArray move =
-        "PC  " + QByteArray::number(play.slot) + "# " + QByteArray::number(play.pile) + "\n";
+    const QByteArray move = "PC  " + QByteArray::number(play.slot) + "# " + QByteArray::number(play.pile) + "\n";
     std::vector<QByteArray> other;
     peer = std::thread([&] {
         PeerSocket a, b;
