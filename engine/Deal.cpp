@@ -204,8 +204,14 @@ bool ReceiveFirstPlayer() {
         Com.NetState = kNetLost;
         return false;
     }
-    Net_SendText(QStringLiteral("TR"));
     if (!Version_AtMost(Com.PeerVersion, kOldPeerVersion) && Com.NumPlayers >= 3) PturnCalculate();
+    // Every table sees the same side tops: a first player who did not win the toss is a fault.
+    if (!Toss_Won(Com.Pturn)) {
+        Netl.RefuseDamaged(QStringLiteral("the first player did not win the toss"));
+        Com.NetState = kNetLost;
+        return false;
+    }
+    Net_SendText(QStringLiteral("TR"));
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Seats.h"
 #include "platform/Services.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -38,13 +39,25 @@ int Toss_Choose(const std::array<int, 4>& ranks, int& tie) {
     return toss[std::min(pick, shared)].second;
 }
 
-void Toss() {
+namespace {
+std::array<int, 4> SideTopRanks() {
     std::array<int, 4> ranks{};
     ranks[0] = Eng.PlayerCards(1, 1);
     // A record of a seat that does not play may still hold an old card: it does not take part.
     for (int seat = 2; seat <= 4; ++seat)
         ranks[seat - 1] = seat <= Com.NumPlayers ? SeatRecordOf(seat).RecCards(1, 1) : 0;
-    Com.Pturn = Toss_Choose(ranks, Eng.TossTie);
+    return ranks;
+}
+} // namespace
+
+void Toss() {
+    Com.Pturn = Toss_Choose(SideTopRanks(), Eng.TossTie);
+}
+
+bool Toss_Won(int seat) {
+    if (seat < 1 || seat > Com.NumPlayers) return false;
+    const std::array<int, 4> ranks = SideTopRanks();
+    return ranks[static_cast<size_t>(seat - 1)] == *std::max_element(ranks.begin(), ranks.end());
 }
 
 void WhosOnFirst() {

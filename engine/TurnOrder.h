@@ -14,6 +14,8 @@
 int Toss_Choose(const std::array<int, 4>& ranks, int& tie);
 // The toss over the side tops on the table: sets Pturn and TossTie.
 void Toss();
+// True when `seat` holds a highest side top on the table: one the toss may choose.
+bool Toss_Won(int seat);
 
 // TurnOrder from Pturn: Pturn first, then the seats after it; TurnPos := 1.
 void WhosOnFirst();

@@ -20,8 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QUrl>
 
 namespace {

@@ -83,6 +83,12 @@ unsigned RemoteAwaits() {
     return m;
 }
 
+// What each side answers with the bare code of a message that has fields: a remote the host's
+// stock, first player, moves, snapshot and layout; the host a remote's moves.
+constexpr unsigned kRemoteBareAnswers =
+    LineBit(kNetDK) | LineBit(kNetTR) | LineBit(kNetPC) | LineBit(kNetRC) | LineBit(kNetLO);
+constexpr unsigned kHostBareAnswers = LineBit(kNetPC);
+
 } // namespace
 
 LineVerdict Line_Judge(const LineMoment& now, const LineSeen& line) {
@@ -95,9 +101,12 @@ LineVerdict Line_Judge(const LineMoment& now, const LineSeen& line) {
     const bool awaited = answer || (now.needed & LineBit(kind)) != 0;
     if (!line.readable) return awaited ? LineVerdict::Refuse : LineVerdict::PassOver;
     if (Fielded(kind)) {
-        // The bare form is an answer, or a repeat of one: it carries no message.
-        if (line.bare) return answer ? LineVerdict::Take : LineVerdict::PassOver;
-        return message ? LineVerdict::Take : LineVerdict::PassOver;
+        if (!line.bare) return message ? LineVerdict::Take : LineVerdict::PassOver;
+        if (answer) return LineVerdict::Take;
+        // A repeat of an answer carries no message; the code alone, where the sender gives
+        // no answer of that kind, is a message without its fields: damaged.
+        if ((now.bareAnswers & LineBit(kind)) != 0) return LineVerdict::PassOver;
+        return awaited ? LineVerdict::Refuse : LineVerdict::PassOver;
     }
     if (!line.bare) return awaited ? LineVerdict::Refuse : LineVerdict::PassOver;
     return answer || message ? LineVerdict::Take : LineVerdict::PassOver;
@@ -108,6 +117,7 @@ LineMoment Line_Moment(int element, bool early) {
     if (element < 0 || element >= kNetElements) return m;
     m.answer = Net_AwaitedKind(element);
     m.needed = (Com.NetHost != 0) == (element != 0) ? Needed(element) : 0u;
+    m.bareAnswers = Com.NetHost != 0 ? kRemoteBareAnswers : kHostBareAnswers;
     if (Com.NetHost != 0)
         m.messages = element == 0 ? 0u : HostAwaits(element);
     else

@@ -13,6 +13,9 @@ struct LineMoment {
     unsigned messages = 0;
     // Those of them a wait of this program needs: a damaged one ends the game.
     unsigned needed = 0;
+    // The codes with fields that the sender also sends bare, as its answers: a bare one that
+    // answers nothing now is a repeat. From any other sender a bare one lacks its fields.
+    unsigned bareAnswers = 0;
 };
 
 // A received line as the decoder saw it.

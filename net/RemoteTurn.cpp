@@ -4,6 +4,7 @@
 #include "common/Shared.h"
 #include "engine/Cards.h"
 #include "engine/Deal.h"
+#include "engine/Exchange.h"
 #include "engine/Flow.h"
 #include "engine/GameEnd.h"
 #include "engine/GameOnTable.h"
@@ -259,6 +260,9 @@ MoveKind Move_Check(int from, int to) {
 namespace {
 // The local player's move to the peers; true when every one has it.
 bool TransmitMove() {
+    // A new game, layout or snapshot came while the move was made: the move is of a game the
+    // peers no longer play, and nothing goes out before this player answers the new one.
+    if (Net_GameReplaced()) return false;
     Net_WaitIndication(true);
     Com.NetOut = QString::fromLatin1(Msg_PC(Eng.MoveFrom, Eng.MoveTo));
     return SendAndAwait(kNetPC, Com.NetOut);

@@ -1,5 +1,4 @@
 #include "net/frmChat.h"
-#include "platform/RegularFile.h"
 #include "common/Shared.h"
 #include "engine/Model.h"
 #include "engine/Seats.h"
@@ -9,6 +8,7 @@
 #include "net/NetHooks.h"
 #include "platform/Connect.h"
 #include "platform/Guard.h"
+#include "platform/RegularFile.h"
 #include "platform/Services.h"
 #include "shell/Profile.h"
 #include "table/Backgrounds.h"
@@ -24,11 +24,11 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBlock>
-#include <QTextBrowser>
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -167,10 +167,17 @@ class ChatEvents : public QObject {
             platform::Guarded("frmChat.Text2_KeyDown", [&] { form_->Text2_Backspace(); });
         if (watched == form_->Text2 && e->type() == QEvent::MouseButtonPress) form_->lstWavs->hide();
         if (watched == form_->Label1 || watched == form_->Window()) Drag(e);
+        if (watched == form_->Text1->viewport() && e->type() == QEvent::MouseButtonRelease) Link(e);
         return false;
     }
 
   private:
+    void Link(QEvent* e) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        const QString address = form_->Text1->anchorAt(m->position().toPoint());
+        if (m->button() == Qt::LeftButton && !address.isEmpty())
+            platform::Guarded("frmChat.Text1_Click", [&] { form_->Text1_LinkClicked(address); });
+    }
     // The window follows the pointer only while it moves with the left button held: a plain
     // click (on Options, say) leaves it where it is.
     void Drag(QEvent* e) {
@@ -262,8 +269,10 @@ void FrmChat::BuildControls() {
     outer->setSpacing(kRowGap);
     QHBoxLayout* title = BuildTitleRow(w);
     outer->addLayout(title);
-    Text1 = new QTextBrowser(w);
-    Text1->setOpenLinks(false);
+    // A plain view lays out only the lines in sight: a flood costs what is shown, not what came.
+    Text1 = new QPlainTextEdit(w);
+    Text1->setReadOnly(true);
+    Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
     Text1->setMinimumHeight(kTextLeast);
     // The oldest lines go as new ones come; the transcript itself keeps its own length.
     Text1->document()->setMaximumBlockCount(kChatShownLines);
@@ -344,14 +353,13 @@ void FrmChat::ConnectHandlers() {
                       [this](QListWidgetItem* it) { lstWavs_Click(lstWavs->row(it)); });
     platform::Connect(lblOptions, &QLabel::linkActivated, "frmChat.lblOptions_Click",
                       [this](const QString&) { lblOptions_Click(); });
-    platform::Connect(Text1, &QTextBrowser::anchorClicked, "frmChat.Text1_Click",
-                      [this](const QUrl& url) { Text1_LinkClicked(url.toString()); });
     auto* options = new QShortcut(QKeySequence(QStringLiteral("Alt+O")), w);
     platform::Connect(options, &QShortcut::activated, "frmChat.lblOptions_Click",
                       [this] { lblOptions_Click(); });
     auto* events = new ChatEvents(this);
     Text2->installEventFilter(events);
     Label1->installEventFilter(events);
+    Text1->viewport()->installEventFilter(events);
     w->installEventFilter(events);
 }
 
@@ -472,24 +480,35 @@ QString LineHtml(const QString& line) {
 }
 } // namespace
 
-void FrmChat::AddShownLine(const QString& line) {
+void FrmChat::ShowPending() {
+    showQueued_ = false;
+    if (pending_.isEmpty()) return;
     QTextCursor end(Text1->document());
     end.movePosition(QTextCursor::End);
-    if (shownLines_++ > 0) end.insertBlock(QTextBlockFormat(), QTextCharFormat());
-    end.insertHtml(LineHtml(line));
+    end.beginEditBlock();
+    for (const QString& line : std::as_const(pending_)) {
+        if (shownLines_++ > 0) end.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        end.insertHtml(LineHtml(line));
+    }
+    end.endEditBlock();
+    pending_.clear();
+    Text1->verticalScrollBar()->setValue(Text1->verticalScrollBar()->maximum());
 }
 
 void FrmChat::ShowTranscript() {
     Text1->clear();
     shownLines_ = 0;
-    for (const QString& line : Chat.Transcript.split(QStringLiteral("\r\n")))
-        AddShownLine(line);
-    Text1->verticalScrollBar()->setValue(Text1->verticalScrollBar()->maximum());
+    pending_ = Chat.Transcript.split(QStringLiteral("\r\n"));
+    ShowPending();
 }
 
 void FrmChat::ShowLine(const QString& line) {
-    AddShownLine(line);
-    Text1->verticalScrollBar()->setValue(Text1->verticalScrollBar()->maximum());
+    pending_.append(line);
+    // What the view would drop at once is never laid out.
+    if (pending_.size() > kChatShownLines) pending_.removeFirst();
+    if (showQueued_) return;
+    showQueued_ = true;
+    platform::Later(0, Text1, "frmChat.ShowLine", [this] { ShowPending(); });
 }
 
 void Chat_ShowTranscript() {

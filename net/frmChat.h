@@ -6,13 +6,14 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QTextBrowser;
+class QPlainTextEdit;
 class QWidget;
 
 // The chat's own menu; its file dialogs are the platform's Picks().
@@ -38,7 +39,7 @@ class FrmChat : public platform::Form {
   public:
     FrmChat();
 
-    QTextBrowser* Text1 = nullptr;
+    QPlainTextEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* CmdChat[kQuickPhrases + 1] = {};
@@ -111,9 +112,12 @@ class FrmChat : public platform::Form {
     void LogStart();
     void LogStop();
     QString DisplayLine(const QString& entry);
-    void AddShownLine(const QString& line);
+    void ShowPending();
     bool onTopState_ = false;
     int shownLines_ = 0;
+    // Lines not yet in the view: a burst is shown in one step, at the next turn of the loop.
+    QStringList pending_;
+    bool showQueued_ = false;
     bool sizeState_ = false;
     QSize ownSize_;
 };

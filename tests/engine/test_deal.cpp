@@ -121,9 +121,10 @@ TEST_F(DealTest, SeparatePacksStaySeparate) {
 }
 
 TEST_F(DealTest, RemoteDealsTheHostsStockOntoItsOwnSeats) {
+    // `first`: the host seat whose side top wins the toss in pack order.
     struct Row {
-        int players, netSeat;
-    } rows[] = {{2, 1}, {3, 1}, {3, 2}, {4, 1}, {4, 2}, {4, 3}};
+        int players, netSeat, first;
+    } rows[] = {{2, 1, 2}, {3, 1, 1}, {3, 2, 1}, {4, 1, 3}, {4, 2, 3}, {4, 3, 3}};
     for (const auto& r : rows) {
         Table(r.players);
         peer = FakePeer{};
@@ -135,7 +136,7 @@ TEST_F(DealTest, RemoteDealsTheHostsStockOntoItsOwnSeats) {
         const StockRules rules{19, 0, false, false};
         peer.Stock(Stock_Message(Eng.Deck, total, "96", &rules));
         // The host starts: in a two-player game the host tells the remote's own numbering.
-        peer.FirstPlayer(r.players == 2 ? 2 : 1);
+        peer.FirstPlayer(r.players == 2 ? 3 - r.first : r.first);
         // What the game before left: a stalemate the host abandoned, a win under way.
         Eng.StaleMode = 1;
         Eng.GameWinning = true;
@@ -155,8 +156,8 @@ TEST_F(DealTest, RemoteDealsTheHostsStockOntoItsOwnSeats) {
             EXPECT_EQ(CardsOfSeat(local(h))(0, 2), reduced(stock - (h - 1)))
                 << "first hand card, host seat " << h;
         EXPECT_EQ(Eng.DeckCount, stock - 5 * r.players);
-        EXPECT_EQ(Eng.TurnOrder(1), local(1));
-        EXPECT_EQ(computerTurns, 1);
+        EXPECT_EQ(Eng.TurnOrder(1), local(r.first));
+        EXPECT_EQ(computerTurns, local(r.first) == 1 ? 0 : 1);
         EXPECT_EQ(Com.Pturn, 1);
         EXPECT_FALSE(Eng.TableBusy);
         computerTurns = 0;
@@ -349,6 +350,12 @@ TEST_F(DealTest, GoDealNeedsACompletedSetUpAndRunsOnce) {
     EXPECT_EQ(Eng.DeckCount, dealt);
 }
 
+// The host's stock, then the first player it names.
+void StockThenFirst(FakePeer& p, int seat) {
+    p.Stock(Stock_Message(Eng.Deck, 104, "96", nullptr) + " 19# 0# 0# 0#");
+    p.FirstPlayer(seat);
+}
+
 TEST_F(DealTest, ABrokenExchangeLeavesNothingBusyAndDealsNothing) {
     struct Case {
         const char* what;
@@ -369,10 +376,12 @@ TEST_F(DealTest, ABrokenExchangeLeavesNothingBusyAndDealsNothing) {
          {"GS", "DK"}},
         {"a first player outside the table",
          false,
-         [](FakePeer& p) {
-             p.Stock(Stock_Message(Eng.Deck, 104, "96", nullptr) + " 19# 0# 0# 0#");
-             p.FirstPlayer(7);
-         },
+         [](FakePeer& p) { StockThenFirst(p, 7); },
+         6,
+         {"GS", "DK"}},
+        {"the host's Ace first against a King",
+         false,
+         [](FakePeer& p) { StockThenFirst(p, 2); },
          6,
          {"GS", "DK"}},
         {"the host ends the game", false, [](FakePeer& p) { p.State(15); }, 15, {"GS"}},

@@ -22,7 +22,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
-#include <QTextBrowser>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -151,27 +151,32 @@ TEST_F(ChatProcess, AHostOfThreePassesEachLineOnToTheOtherPlayerOnly) {
     EXPECT_TRUE(sent.empty());
 }
 
-// A burst of chat with the chat window open: each line is added to what is shown, and the
-// whole burst keeps the game waiting for under a second (the sanitizers slow every line).
+// A burst of long lines with the chat window on the screen, handed over a read at a time: each
+// line is added to what is shown, and the whole burst keeps the game waiting for under two
+// seconds (the sanitizers slow every line).
 #ifdef __SANITIZE_ADDRESS__
-constexpr qint64 kBurstBudgetMs = 10000;
+constexpr qint64 kBurstBudgetMs = 20000;
 #else
-constexpr qint64 kBurstBudgetMs = 1000;
+constexpr qint64 kBurstBudgetMs = 2000;
 #endif
-TEST_F(ChatProcess, ABurstOfTwoThousandLinesDelaysTheGameByUnderASecond) {
-    constexpr int kBurst = 2000;
+TEST_F(ChatProcess, ABurstOfTwentyThousandLongLinesDelaysTheGameByUnderTwoSeconds) {
+    constexpr int kBurst = 20000;
+    const QString flood = " of the flood" + QString(170, '.');
     Peer("96");
-    frmChat().Load();
+    frmChat().Show();
     QElapsedTimer took;
     took.start();
-    for (int i = 1; i <= kBurst; ++i)
-        Net_ProcessChat(QString("SY %1#Kara: line %1 of the flood").arg(i), 0);
+    for (int i = 1; i <= kBurst; ++i) {
+        Net_ProcessChat(QString("SY %1#Kara: line %1").arg(i) + flood, 0);
+        if (i % 320 == 0) QCoreApplication::processEvents(); // a read of 64 KiB
+    }
+    QCoreApplication::processEvents();
     EXPECT_LT(took.elapsed(), kBurstBudgetMs);
-    EXPECT_EQ(LastLine(), "Kara: line 2000 of the flood");
+    EXPECT_EQ(LastLine(), "Kara: line 20000" + flood);
     const QStringList shown = frmChat().Text1->toPlainText().split('\n');
     EXPECT_EQ(shown.size(), kChatShownLines);
-    EXPECT_EQ(shown.back(), "Kara: line 2000 of the flood");
-    EXPECT_EQ(shown.front(), "Kara: line " + QString::number(kBurst - kChatShownLines + 1) + " of the flood");
+    EXPECT_EQ(shown.back(), "Kara: line 20000" + flood);
+    EXPECT_EQ(shown.front(), "Kara: line " + QString::number(kBurst - kChatShownLines + 1) + flood);
     frmChat().Unload();
 }
 

@@ -222,14 +222,15 @@ TEST_F(JoinedLines, ACallerAtAFullTableDoesNotHoldTheTurns) {
 TEST_F(JoinedLines, ARemotesGameGoesOnWithTheHostsAnswersJoinedToItsNextMove) {
     const struct {
         int players, mine, first;
-    } cases[] = {{2, 2, 1}, {2, 2, 2}, {3, 2, 1}, {3, 3, 2}, {3, 2, 2}, {4, 2, 1}, {4, 4, 3}, {4, 3, 3}};
-    unsigned seed = 40;
+        unsigned seed; // a stock whose toss the first seat wins
+    } cases[] = {{2, 2, 1, 41}, {2, 2, 2, 43}, {3, 2, 1, 45}, {3, 3, 2, 49},
+                 {3, 2, 2, 50}, {4, 2, 1, 52}, {4, 4, 3, 53}, {4, 3, 3, 54}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.players << " players, this seat " << c.mine << ", first " << c.first);
         PeerListener listener;
         RemoteAt(listener, c.players, c.mine);
-        platform::Svc().random.Randomize(++seed);
+        platform::Svc().random.Randomize(c.seed);
         Stock_Build();
         const StockRules rules{Com.SideSize, Com.ForcedCards, Com.NoWildAce, Com.DecksSeparate};
         DealingHost host(c.players, c.mine, c.first,

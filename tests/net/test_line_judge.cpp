@@ -3,6 +3,7 @@
 #include "common/NetCodes.h"
 #include "net/LineJudge.h"
 
+#include <QByteArray>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,9 +25,12 @@ LineVerdict Expected(const LineMoment& m, int kind, bool bare, bool readable) {
     const bool message = (m.messages & LineBit(kind)) != 0;
     const bool needed = answer || (m.needed & LineBit(kind)) != 0;
     if (!readable) return needed ? LineVerdict::Refuse : LineVerdict::PassOver;
-    // A move, stock or start without its fields is the answer form: taken only as an answer.
+    // A move, stock or start without its fields is an answer, a repeat of one the sender gives,
+    // or damaged.
     const bool fielded =
         (Bits({kNetIP, kNetNM, kNetLO, kNetDK, kNetTR, kNetPC, kNetRC}) & LineBit(kind)) != 0;
+    const bool repeat = (m.bareAnswers & LineBit(kind)) != 0;
+    if (fielded && bare && !answer) return needed && !repeat ? LineVerdict::Refuse : LineVerdict::PassOver;
     if (fielded) return (bare ? answer : message) ? LineVerdict::Take : LineVerdict::PassOver;
     // A bare code with something after it is damaged.
     if (!bare) return needed ? LineVerdict::Refuse : LineVerdict::PassOver;
@@ -48,6 +52,7 @@ TEST(LineJudge, EveryCodeInEveryShapeAtEveryMoment) {
         {"a remote after the host's play", {0, always | Bits({kNetWT}), Bits({kNetWT})}},
         {"a remote after the host's side card", {0, always | Bits({kNetWT, kNetOK}), Bits({kNetWT, kNetOK})}},
         {"a remote at the stalemate", {0, always | Bits({kNetOK}), 0}},
+        {"a remote whose game the host may resume", {0, always, Bits({kNetRC})}},
         {"a remote at an empty stock", {0, always | Bits({kNetPC, kNetDK}), Bits({kNetPC, kNetDK})}},
         {"the host awaiting the start's answer", {kNetGS, 0, 0}},
         {"the host awaiting an older program", {0, Bits({kNetGS}), 0}},
@@ -56,7 +61,12 @@ TEST(LineJudge, EveryCodeInEveryShapeAtEveryMoment) {
         {"the host while this seat moves", {0, Bits({kNetPC}), Bits({kNetPC})}},
         {"the host after this seat's discard", {0, Bits({kNetOK}), Bits({kNetOK})}},
     };
-    for (const auto& [what, now] : moments) {
+    for (auto [what, now] : moments) {
+        // The host answers a remote's moves bare; a remote the host's stock, first player,
+        // moves, snapshot and layout.
+        now.bareAnswers = QByteArray(what).startsWith("the host")
+                              ? Bits({kNetDK, kNetTR, kNetPC, kNetRC, kNetLO})
+                              : Bits({kNetPC});
         for (int kind : kCodes)
             for (bool bare : {true, false})
                 for (bool readable : {true, false})

@@ -75,6 +75,8 @@ TEST_F(RemoteTurnTest, TheLocalPlayersMovesAreSentAndEveryAnswerAwaited) {
             got.push_back(p.Line());
             p.Send(answer);
         }
+        p.Send("GS\n");
+        got.push_back(p.Line());
     });
     JoinAsRemote(host, 2);
     ASSERT_TRUE(Pump([] { return Winsock1().State(0) == platform::sckConnected; }));
@@ -86,8 +88,12 @@ TEST_F(RemoteTurnTest, TheLocalPlayersMovesAreSentAndEveryAnswerAwaited) {
     Eng.MoveTo = 8;
     Move_Transmit_Done();
     EXPECT_EQ(Com.NetState, kNetOK);
+    // A move made as the host's new game came belongs to the old game: it does not go out.
+    ASSERT_TRUE(Pump([this] { return form->cmdDeal.Visible(); }));
+    Move_Transmit();
+    Net_SendText(QStringLiteral("GS"));
     peer.join();
-    EXPECT_EQ(got, (std::vector<QByteArray>{"PC  5# 2\n", "WT\n", "PC  3# 8\n", "OK\n"}));
+    EXPECT_EQ(got, (std::vector<QByteArray>{"PC  5# 2\n", "WT\n", "PC  3# 8\n", "OK\n", "GS\n"}));
     EXPECT_FALSE(form->Label9(0).Visible()); // the wait sign is off again
 }
 

@@ -131,7 +131,8 @@ TEST_P(MessageDuringDeal, StopsTheRemotesDealAndTheNextGameDealsInFull) {
     const DuringDeal c = GetParam();
     PeerListener host;
     Net.NetReady = 1;
-    const QByteArrayList first{"GS\n", Stock(c.players), c.players == 2 ? "TR  1\n" : "TR  2\n"};
+    // The toss's winner in pack order: this player at two, the host at three, host seat 3 at four.
+    const QByteArrayList first{"GS\n", Stock(c.players), c.players == 4 ? "TR  3\n" : "TR  1\n"};
     const QByteArrayList second{Stock(2), "TR  1\n"};
     peer = std::thread([&] {
         PeerSocket p(host.Accept());

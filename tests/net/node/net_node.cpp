@@ -449,8 +449,8 @@ class Hostile {
     QByteArray Stray(const QByteArray& line) {
         std::vector<QByteArray> pool = {"ZZ junk", "SY", "PK maybe", "NM Mallory", "LO",
                                         "LO  9  9", "EG  1", "RS", "IP Vornhelm Online^ 9. 6. 0^ 1"};
-        // A damaged snapshot from the host ends the game: only a remote's is passed over.
-        pool.push_back(Host() ? QByteArray("RC") : QByteArray("RC abc#def#"));
+        // A damaged or bare snapshot from the host ends the game: only a remote's is passed over.
+        if (!Host()) pool.insert(pool.end(), {"RC abc#def#", "RC"});
         if (Host()) pool.push_back("GS  7");
         const bool midGame = line.startsWith("PC") || line == "WT" || line == "OK";
         if (midGame) {
