@@ -8,7 +8,9 @@
 #include "net/Recover.h"
 #include "net/Snapshot.h"
 #include "net/SnapshotOld.h"
+#include "opponent/TurnLoop.h"
 #include "tests/net/NetTableTest.h"
+#include "tests/support/TableSize.h"
 
 #include <array>
 
@@ -282,6 +284,20 @@ TEST_F(SnapshotTest, AnOlderSnapshotWithAKingOnACenterPileIsTaken) {
     svc.boxes->Expect(platform::vbOK);
     EXPECT_FALSE(GetRecover());
     EXPECT_TRUE(svc.boxes->shown.back().text.contains("a card's rank does not match the card"));
+    // The refusal left the last game taken on the table: it is played to its end.
+    Com.NetGame = 0;
+    Hooks_PlayUnattended();
+    Opponent_PlaySeat1(1);
+    const auto over = [] {
+        return Eng.PlayerSideCount == 0 || SeatRecordOf(2).RecSideCount == 0 || Eng.StaleMode == 1;
+    };
+    const int before = Opponent_TurnsEnded();
+    for (int round = 0; round < 200 && !over(); ++round)
+        ComputerTurn();
+    Opponent_PlaySeat1(-1);
+    EXPECT_TRUE(over());
+    EXPECT_GT(Opponent_TurnsEnded(), before);
+    EXPECT_TRUE(EveryCardOnce());
 }
 
 TEST_F(SnapshotTest, AnOldPeerGetsNoGameWithACustomSidePile) {
