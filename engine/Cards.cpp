@@ -7,7 +7,7 @@
 #include "engine/Exchange.h"
 #include "engine/GameOnTable.h"
 #include "engine/Model.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "engine/TableForm.h"
 #include "platform/Services.h"
 

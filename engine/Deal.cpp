@@ -13,7 +13,7 @@
 #include "engine/SeatTable.h"
 #include "engine/Seats.h"
 #include "engine/StandIn.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "engine/TurnOrder.h"
 #include "platform/Services.h"
 

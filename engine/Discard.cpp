@@ -7,7 +7,7 @@
 #include "engine/Plays.h"
 #include "engine/RuleMessages.h"
 #include "engine/Rules.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "engine/TableForm.h"
 #include "engine/TurnOrder.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ScoreFiles.h"
 #include "engine/Seats.h"
 #include "engine/Stats.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "engine/TableForm.h"
 #include "platform/Services.h"
 

@@ -10,7 +10,7 @@
 #include "engine/GameOnTable.h"
 #include "engine/Model.h"
 #include "engine/Seats.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "engine/TableForm.h"
 #include "platform/Services.h"
 

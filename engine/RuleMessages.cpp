@@ -5,7 +5,7 @@
 #include "common/TextForm.h"
 #include "engine/HouseRules.h"
 #include "engine/Model.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "engine/TableForm.h"
 #include "platform/Services.h"
 

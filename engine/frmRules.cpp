@@ -5,7 +5,7 @@
 
 #include "common/Shared.h"
 #include "engine/Flow.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "engine/TableForm.h"
 #include "platform/Services.h"
 

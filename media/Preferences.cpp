@@ -1,6 +1,6 @@
 #include "media/Preferences.h"
 #include "common/Shared.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "engine/TableForm.h"
 #include "media/MediaState.h"
 #include "shell/Profile.h"

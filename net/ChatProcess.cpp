@@ -7,7 +7,7 @@
 #include "common/TextForm.h"
 #include "engine/Flow.h"
 #include "engine/GameEnd.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "engine/TableForm.h"
 #include "net/ChatLines.h"
 #include "net/ChatState.h"

@@ -7,7 +7,7 @@
 #include "engine/GameOnTable.h"
 #include "engine/Model.h"
 #include "engine/Seats.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "engine/TableForm.h"
 #include "net/AvatarBook.h"
 #include "net/NetCodec.h"

@@ -4,7 +4,7 @@
 #include "engine/Flow.h"
 #include "engine/Model.h"
 #include "engine/RuleMessages.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "engine/TableForm.h"
 #include "net/Joining.h"
 #include "net/NetCodec.h"

@@ -5,7 +5,7 @@
 #include "common/TextForm.h"
 #include "engine/Exchange.h"
 #include "engine/GameOnTable.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "engine/TableForm.h"
 #include "net/NetCodec.h"
 #include "net/NetFraming.h"

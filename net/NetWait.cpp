@@ -3,7 +3,7 @@
 #include "common/Shared.h"
 #include "engine/Exchange.h"
 #include "engine/Flow.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "engine/TableForm.h"
 #include "net/NetHooks.h"
 #include "net/NetSockets.h"

@@ -6,7 +6,7 @@
 
 #include "common/Shared.h"
 #include "engine/Seats.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "engine/TableForm.h"
 #include "media/CommentSets.h"
 #include "media/MediaLists.h"

@@ -10,7 +10,7 @@
 #include "engine/Model.h"
 #include "engine/Rules.h"
 #include "engine/Seats.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "engine/TurnOrder.h"
 #include "opponent/Drop.h"
 #include "opponent/OnlineSeat.h"

@@ -11,7 +11,7 @@
 #include "engine/RuleMessages.h"
 #include "engine/SeatTable.h"
 #include "engine/Stats.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "engine/TableForm.h"
 #include "engine/frmRules.h"
 #include "platform/Services.h"

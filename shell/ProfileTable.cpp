@@ -2,7 +2,7 @@
 #include "common/Shared.h"
 #include "engine/GameOnTable.h"
 #include "engine/Model.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "engine/TableForm.h"
 #include "shell/Profile.h"
 #include "shell/ShellHooks.h"

@@ -11,7 +11,7 @@
 #include "engine/Plays.h"
 #include "engine/Seats.h"
 #include "engine/Stats.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "engine/TableForm.h"
 #include "engine/TurnOrder.h"
 #include "platform/Services.h"

@@ -9,7 +9,7 @@
 #include "engine/RuleMessages.h"
 #include "engine/ScoreFiles.h"
 #include "engine/Seats.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "engine/TableForm.h"
 #include "platform/Connect.h"
 #include "platform/Services.h"

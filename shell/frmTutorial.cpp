@@ -5,7 +5,7 @@
 #include "engine/GameOnTable.h"
 #include "engine/Model.h"
 #include "engine/RuleMessages.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "engine/TableForm.h"
 #include "platform/Connect.h"
 #include "platform/Services.h"

@@ -1,6 +1,6 @@
 #include "shell/frmWelcome.h"
 #include "common/Shared.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "engine/TableForm.h"
 #include "platform/Services.h"
 #include "shell/Profile.h"

@@ -2,7 +2,7 @@
 #include "common/Shared.h"
 #include "common/SoundFiles.h"
 #include "engine/Model.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "platform/Services.h"
 #include "table/DefaultArt.h"
 #include "table/KeepClear.h"

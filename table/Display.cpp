@@ -3,7 +3,7 @@
 #include "common/TextForm.h"
 #include "engine/Flow.h"
 #include "engine/SeatTable.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "platform/OnTop.h"
 #include "platform/Services.h"
 #include "platform/StatusBar.h"

@@ -3,12 +3,12 @@
 #include "common/Shared.h"
 #include "engine/RuleMessages.h"
 #include "engine/SeatTable.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "table/Design.h"
-#include "table/FreeGrid.h"
+#include "layout/FreeGrid.h"
 #include "table/LayoutPlan.h"
 #include "table/TableState.h"
-#include "table/TextWrap.h"
+#include "layout/TextWrap.h"
 
 #include <QFontMetricsF>
 #include <algorithm>

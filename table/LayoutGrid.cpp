@@ -1,5 +1,5 @@
 #include "table/LayoutGrid.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "table/LayoutGridAvatar.h"
 #include "table/LayoutGridShrink.h"
 
@@ -11,7 +11,7 @@
 #include "table/LayoutGridNarrow.h"
 #include "table/LayoutGridNotice.h"
 #include "table/LayoutGridStock.h"
-#include "table/TableState.h"
+#include "layout/LayoutState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +30,7 @@ namespace {
 // The place called `name`(`index`) in `out`.
 const auto GridAt = LayoutGrid_At;
 constexpr double kW = design::kLargeCard.w, kH = design::kLargeCard.h;
-constexpr int kStep = TableState::CardStep;
+constexpr int kStep = LayoutState::CardStep;
 // A compact seat's hold frame keeps this far below its hand and name.
 constexpr double kHoldRowGap = 2;
 

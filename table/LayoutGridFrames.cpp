@@ -14,7 +14,7 @@
 // The rules label is not the layout's at all: the panel's code makes and places it.
 #include "table/LayoutGridFrames.h"
 
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "table/Design.h"
 #include "table/Display.h"
 #include "table/LayoutGridShrink.h"

@@ -4,10 +4,10 @@
 #include "table/LayoutGridShrink.h"
 
 #include "common/TextForm.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "table/Design.h"
 #include "table/Display.h"
-#include "table/FreeGrid.h"
+#include "layout/FreeGrid.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -173,7 +173,7 @@ struct GridName {
     QRectF at;
     QString text;
     QFont font;
-    TableState::NameMove move;
+    LayoutState::NameMove move;
 };
 
 // The part of a name's box its text takes, left-aligned; the whole box for no text.
@@ -505,13 +505,13 @@ QRectF CommentBetweenFrames(const LayoutInputs& in, const std::vector<GridPlace>
     return line;
 }
 
-std::array<TableState::NameMove, 5> Labels(const LayoutInputs& in, std::vector<GridPlace>& places) {
+std::array<LayoutState::NameMove, 5> Labels(const LayoutInputs& in, std::vector<GridPlace>& places) {
     const Comment comment = in.players > 2 ? CommentOfSeveral(in, places) : CommentOfTwo(in, places);
     QRectF laid = CommentAbovePlaces(comment.line, CardPlaces(in, places));
     // Scaled to a narrow window, the line keeps the height it was cut to before the hold rows
     // went down.
     if (LayoutGrid_ScaledToWindow(in)) laid.setHeight(LayoutGrid_ShrinkState(in).comment.height());
-    std::array<TableState::NameMove, 5> moves{};
+    std::array<LayoutState::NameMove, 5> moves{};
     for (const GridName& n : Names(in, places)) {
         places.push_back({QStringLiteral("Label9"), SeatNameLabel(n.seat), n.at, true, n.font.pointSizeF()});
         moves.at(n.seat) = n.move;
@@ -526,8 +526,8 @@ std::array<TableState::NameMove, 5> Labels(const LayoutInputs& in, std::vector<G
     return moves;
 }
 
-std::array<TableState::NameMove, 5> NameMoves(const LayoutInputs& in, const std::vector<GridPlace>& places) {
-    std::array<TableState::NameMove, 5> moves{};
+std::array<LayoutState::NameMove, 5> NameMoves(const LayoutInputs& in, const std::vector<GridPlace>& places) {
+    std::array<LayoutState::NameMove, 5> moves{};
     for (const GridName& n : Names(in, places))
         moves.at(n.seat) = n.move;
     return moves;
@@ -540,7 +540,7 @@ QRectF CommentLaid(const LayoutInputs& in, const std::vector<GridPlace>& places)
 
 } // namespace grid_labels
 
-std::array<TableState::NameMove, 5> LayoutGrid_Labels(const LayoutInputs& in,
+std::array<LayoutState::NameMove, 5> LayoutGrid_Labels(const LayoutInputs& in,
                                                       std::vector<GridPlace>& places) {
     return grid_labels::Labels(in, places);
 }
@@ -555,7 +555,7 @@ QRectF LayoutGrid_FitLabel(const LayoutInputs& in, const std::vector<GridPlace>&
     return grid_labels::FitLabel(in, places, box, font, lines, widest);
 }
 
-std::array<TableState::NameMove, 5> LayoutGrid_NameMovesOf(const LayoutInputs& in,
+std::array<LayoutState::NameMove, 5> LayoutGrid_NameMovesOf(const LayoutInputs& in,
                                                            std::vector<GridPlace> places) {
     places.erase(std::remove_if(places.begin(), places.end(),
                                 [](const GridPlace& g) {
@@ -564,7 +564,7 @@ std::array<TableState::NameMove, 5> LayoutGrid_NameMovesOf(const LayoutInputs& i
                                 }),
                  places.end());
     // Only the names move; the rest of the labels need not be fitted again.
-    return places.empty() ? std::array<TableState::NameMove, 5>{} : grid_labels::NameMoves(in, places);
+    return places.empty() ? std::array<LayoutState::NameMove, 5>{} : grid_labels::NameMoves(in, places);
 }
 
 QRectF LayoutGrid_CommentLaid(const LayoutInputs& in, const std::vector<GridPlace>& places) {

@@ -2,7 +2,7 @@
 
 #include "common/TextForm.h"
 #include "engine/RuleMessages.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "table/Design.h"
 #include "table/KeepClear.h"
 #include "table/LayoutGridAvatar.h"

@@ -1,9 +1,9 @@
 #include "table/LayoutGridNotice.h"
 
 #include "engine/RuleMessages.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "table/Design.h"
-#include "table/FreeGrid.h"
+#include "layout/FreeGrid.h"
 #include "table/KeepClear.h"
 #include "table/LayoutGridFrames.h"
 #include "table/LayoutGridLabels.h"

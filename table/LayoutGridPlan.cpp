@@ -3,14 +3,14 @@
 #include "table/LayoutGridLabels.h"
 
 #include "common/TextForm.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "table/Design.h"
 #include "table/Display.h"
 #include "table/KeepClear.h"
 #include "table/LayoutGrid.h"
 #include "table/LayoutGridFrames.h"
 #include "table/LayoutGridShrink.h"
-#include "table/TextWrap.h"
+#include "layout/TextWrap.h"
 
 #include <QHash>
 #include <algorithm>
@@ -44,7 +44,7 @@ const GridPlace* PlaceOf(const std::vector<GridPlace>& places, const char* name,
 }
 
 // The grid of the table of two, worked out once for the large cards whatever the display.
-void PlanState_TwoGrid(TableState& s, const LayoutInputs& in) {
+void PlanState_TwoGrid(LayoutState& s, const LayoutInputs& in) {
     const bool wide = Wide(in), four = in.centers >= 4;
     constexpr double W = design::kLargeCard.w;
     s.Seat2Top = s.Seat2HandTop = 6;
@@ -61,7 +61,7 @@ void PlanState_TwoGrid(TableState& s, const LayoutInputs& in) {
 
 // The grid of the table of three or four, for the cards of its display; the hold rows of the
 // compact seats where the places put them.
-void PlanState_SeveralGrid(TableState& s, const LayoutInputs& in, const std::vector<GridPlace>& places) {
+void PlanState_SeveralGrid(LayoutState& s, const LayoutInputs& in, const std::vector<GridPlace>& places) {
     const bool above = Above(in);
     s.Seat2Top = s.Seat2HandTop = 5;
     s.Seat2SideLeft = in.players == 3 ? 250 : (above || Wide(in) ? 80 : 63);
@@ -77,7 +77,7 @@ void PlanState_SeveralGrid(TableState& s, const LayoutInputs& in, const std::vec
 
 // Moved up: the human's rows rise, seat 2's hold row keeps 10 pixels above where the grid has it,
 // and four centre piles of a table of two stand 10 pixels under it.
-void PlanState_Up(TableState& s, const LayoutInputs& in, DisplayMode mode) {
+void PlanState_Up(LayoutState& s, const LayoutInputs& in, DisplayMode mode) {
     if (!Display_IsUp(mode)) return;
     const int raise = in.screenWidthTw > 13000 ? 50 : 20;
     s.UpHoldTop = s.HumanHoldTop - raise;
@@ -99,7 +99,7 @@ int PlanFittedHeightTw(const LayoutInputs& in, const std::vector<GridPlace>& pla
 // The window: fitted to the screen as a change of display fits it, else as given.
 void PlanState_Window(LayoutPlan& plan, const std::vector<GridPlace>& places) {
     const LayoutInputs& in = plan.inputs;
-    TableState& s = plan.state;
+    LayoutState& s = plan.state;
     if (in.fit) {
         s.FormWidth = Display_FittedWidthTw(in.screenWidthTw);
         s.FormHeight = PlanFittedHeightTw(in, places);
@@ -141,7 +141,7 @@ QRectF PlanAvatarRule(const LayoutInputs& in, int formWidthTw) {
 // The layout's part of the table state for these inputs.
 void PlanState(LayoutPlan& plan, const std::vector<GridPlace>& places) {
     const LayoutInputs& in = plan.inputs;
-    TableState& s = plan.state;
+    LayoutState& s = plan.state;
     const bool small = Display_IsSmall(plan.mode), two = in.players == 2;
     const bool narrow = Layout_NarrowForStandard(in.screenWidthTw, in.screenHeightTw, in.players, in.centers);
     s.CardWidth = int(small ? design::kSmallCard.w : design::kLargeCard.w);

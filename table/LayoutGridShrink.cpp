@@ -2,10 +2,10 @@
 
 #include "common/TextForm.h"
 #include "engine/RuleMessages.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "table/Design.h"
 #include "table/Display.h"
-#include "table/FreeGrid.h"
+#include "layout/FreeGrid.h"
 #include "table/KeepClear.h"
 #include "table/LayoutGridAvatar.h"
 #include "table/LayoutGridLabels.h"

@@ -1,7 +1,7 @@
 #include "table/LayoutGridStock.h"
 #include "table/LayoutGridShrink.h"
 
-#include "table/FreeGrid.h"
+#include "layout/FreeGrid.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "common/Shared.h"
 #include "engine/Model.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "platform/Services.h"
 #include "table/Avatar.h"
 #include "table/Design.h"
@@ -236,7 +236,7 @@ void PlanApply_Slap(TableForm& f) {
 
 // The layout's part of the table state, as the plan left it.
 void PlanApply_State(const LayoutPlan& plan) {
-    const TableState& s = plan.state;
+    const LayoutState& s = plan.state;
     Tbl.CardWidth = s.CardWidth;
     Tbl.CardHeight = s.CardHeight;
     Tbl.Seat2Top = s.Seat2Top, Tbl.Seat2SideLeft = s.Seat2SideLeft, Tbl.HumanTop = s.HumanTop;

@@ -6,7 +6,7 @@
 #include "common/SoundFiles.h"
 #include "common/TextForm.h"
 #include "engine/SeatTable.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "platform/Services.h"
 #include "table/CardArt.h"
 #include "table/Design.h"

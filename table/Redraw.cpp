@@ -6,7 +6,7 @@
 #include "common/TextForm.h"
 #include "engine/GameOnTable.h"
 #include "engine/SeatTable.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "table/CardArt.h"
 #include "table/Drag.h"
 #include "table/LayoutGameSize.h"

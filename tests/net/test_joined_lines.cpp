@@ -8,7 +8,7 @@
 #include "engine/Discard.h"
 #include "engine/GameEnd.h"
 #include "engine/Stale.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "engine/TurnOrder.h"
 #include "net/Callers.h"
 #include "net/Joining.h"

@@ -2,7 +2,7 @@
 // it sits in seat 1, in the current and the older layout; damaged ones refused whole.
 #include "common/TextForm.h"
 #include "engine/Seats.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "engine/TurnOrder.h"
 #include "net/NetCodec.h"
 #include "net/Recover.h"

@@ -9,7 +9,7 @@
 #include "engine/GameOnTable.h"
 #include "engine/SeatTable.h"
 #include "engine/Stale.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "engine/TurnOrder.h"
 #include "net/InternetSetup.h"
 #include "net/RemoteTurn.h"

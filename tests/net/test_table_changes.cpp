@@ -5,7 +5,7 @@
 #include "common/NetCodes.h"
 #include "engine/Deal.h"
 #include "engine/GameOnTable.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "engine/TurnOrder.h"
 #include "net/InternetSetup.h"
 #include "net/Joining.h"

@@ -2,7 +2,7 @@
 // window and scaling windows; and the places of the windows opened over the table.
 #include "common/TextForm.h"
 #include "engine/SeatTable.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "opponent/frmSpeed.h"
 #include "table/Avatar.h"
 #include "table/Display.h"

@@ -1,5 +1,5 @@
 // The search for free room against a plain walk over every corner of the grid.
-#include "table/FreeGrid.h"
+#include "layout/FreeGrid.h"
 #include "table/LayoutPlan.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 #include "engine/Discard.h"
 #include "engine/RuleMessages.h"
 #include "engine/SeatTable.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "shell/ProfileTable.h"
 #include "table/KeepClear.h"
 #include "table/Layout.h"
-#include "table/TextWrap.h"
+#include "layout/TextWrap.h"
 #include "tests/table/test_layout_support.h"
 
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 // The layout plan on every screen, game size and display size: everything in the window, and
 // nothing on anything else but where the table lays one thing over another on purpose.
 #include "table/Design.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "table/LayoutGrid.h"
 #include "table/LayoutGridFrames.h"
 #include "table/LayoutGridLabels.h"
@@ -319,7 +319,7 @@ QString PlanText(const LayoutPlan& plan) {
                    .arg(c.visible)
                    .arg(c.fontSize)
                    .arg(c.stack);
-    const TableState& s = plan.state;
+    const LayoutState& s = plan.state;
     return out + QStringLiteral("card %1x%2 mode %3 window %4x%5 center %6,%7 shrink %8\n")
                      .arg(s.CardWidth)
                      .arg(s.CardHeight)

@@ -1,4 +1,4 @@
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "table/LayoutPlan.h"
 #include "table/Pictures.h"
 #include "table/Redraw.h"

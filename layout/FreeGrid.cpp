@@ -1,4 +1,4 @@
-#include "table/FreeGrid.h"
+#include "layout/FreeGrid.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "table/TextWrap.h"
+#include "layout/TextWrap.h"
 
 #include <QFontMetricsF>
 #include <QTextOption>
