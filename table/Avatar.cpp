@@ -5,7 +5,7 @@
 #include "layout/TableCodes.h"
 #include "platform/Services.h"
 #include "table/DefaultArt.h"
-#include "table/KeepClear.h"
+#include "layout/KeepClear.h"
 #include "table/TableState.h"
 
 #include <algorithm>

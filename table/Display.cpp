@@ -9,7 +9,7 @@
 #include "platform/StatusBar.h"
 #include "table/Avatar.h"
 #include "table/Design.h"
-#include "table/KeepClear.h"
+#include "layout/KeepClear.h"
 #include "table/Layout.h"
 #include "table/LayoutPlan.h"
 #include "table/Paint.h"

@@ -4,7 +4,7 @@
 #include "engine/RuleMessages.h"
 #include "layout/TableCodes.h"
 #include "table/Design.h"
-#include "table/KeepClear.h"
+#include "layout/KeepClear.h"
 #include "table/LayoutGridAvatar.h"
 #include "table/LayoutGridLabels.h"
 #include "table/LayoutGridShrink.h"

@@ -3,7 +3,7 @@
 // the message label, the deal button, the peek label and the status message, laid out where the
 // scaled table has them and then fitted round the cards; and the avatar with a picture of its
 // own, which gives way to them.
-#include "table/KeepClear.h"
+#include "layout/KeepClear.h"
 #include "table/LayoutGrid.h"
 
 #include <QRectF>

@@ -4,7 +4,7 @@
 #include "layout/TableCodes.h"
 #include "table/Design.h"
 #include "layout/FreeGrid.h"
-#include "table/KeepClear.h"
+#include "layout/KeepClear.h"
 #include "table/LayoutGridFrames.h"
 #include "table/LayoutGridLabels.h"
 #include "table/LayoutGridShrink.h"

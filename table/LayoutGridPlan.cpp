@@ -6,7 +6,7 @@
 #include "layout/TableCodes.h"
 #include "table/Design.h"
 #include "table/Display.h"
-#include "table/KeepClear.h"
+#include "layout/KeepClear.h"
 #include "table/LayoutGrid.h"
 #include "table/LayoutGridFrames.h"
 #include "table/LayoutGridShrink.h"

@@ -6,7 +6,7 @@
 #include "table/Design.h"
 #include "table/Display.h"
 #include "layout/FreeGrid.h"
-#include "table/KeepClear.h"
+#include "layout/KeepClear.h"
 #include "table/LayoutGridAvatar.h"
 #include "table/LayoutGridLabels.h"
 #include "table/LayoutGridNarrow.h"

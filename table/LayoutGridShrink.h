@@ -2,7 +2,7 @@
 // The small display of three or four players on a screen up to 800 pixels wide, or too low for
 // the human's rows: the table made for an 800-pixel window, scaled down whole to the window by how
 // far the table reaches, its cards kept at the small size and its hold rows closed up.
-#include "table/KeepClear.h"
+#include "layout/KeepClear.h"
 #include "table/LayoutGrid.h"
 
 #include <QRectF>

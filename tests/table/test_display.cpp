@@ -6,7 +6,7 @@
 #include "opponent/frmSpeed.h"
 #include "table/Avatar.h"
 #include "table/Display.h"
-#include "table/KeepClear.h"
+#include "layout/KeepClear.h"
 #include "table/LayoutPlan.h"
 #include "table/Paint.h"
 #include "table/Pictures.h"

@@ -4,7 +4,7 @@
 #include "engine/SeatTable.h"
 #include "layout/TableCodes.h"
 #include "shell/ProfileTable.h"
-#include "table/KeepClear.h"
+#include "layout/KeepClear.h"
 #include "table/Layout.h"
 #include "layout/TextWrap.h"
 #include "tests/table/test_layout_support.h"

@@ -1,13 +1,9 @@
-#include "table/KeepClear.h"
+#include "layout/KeepClear.h"
 
-#include "common/Shared.h"
-#include "engine/RuleMessages.h"
-#include "engine/SeatTable.h"
-#include "layout/TableCodes.h"
-#include "table/Design.h"
+#include "layout/Design.h"
 #include "layout/FreeGrid.h"
-#include "table/LayoutPlan.h"
-#include "table/TableState.h"
+#include "layout/LayoutInputs.h"
+#include "layout/TableCodes.h"
 #include "layout/TextWrap.h"
 
 #include <QFontMetricsF>
@@ -32,11 +28,6 @@ bool KeepClear_Free(const QRectF& box, const std::vector<QRectF>& places) {
 
 // The name the room was first made for: no shorter than a personality's name commonly is.
 const QString kNoticeCommonName = QStringLiteral("Oskrel");
-
-QString& NoticeRule() {
-    static QString rule = Rules_MessageText(kRuleSequence, true);
-    return rule;
-}
 
 // The longest notices the game end writes, naming the opponent `name`: the human's win over a full
 // table and a seat's win over a sleeping human; with a name longer than the common one, the human's
@@ -70,8 +61,8 @@ struct MeasuredIn {
     QFont font;
     NoticeReserve reserve;
     std::map<double, NoticeMeasure> at;
-    // The longest notices (`notices` of them), shared by every rule message in the font, the
-    // longest rule message, then the rule message kept.
+    // The longest notices (`notices` of them), shared by every rule message in the font, then the
+    // rule message kept.
     std::vector<std::shared_ptr<WrappedText>> texts;
     size_t notices = 0;
 };
@@ -93,27 +84,24 @@ MeasuredIn& MeasuredFor(const QFont& font, const NoticeReserve& reserve) {
     MeasuredIn made{font, reserve, {}, {}, 0};
     if (shaped != measured.rend()) {
         made.notices = shaped->notices;
-        made.texts.assign(shaped->texts.begin(), shaped->texts.begin() + std::ptrdiff_t(made.notices) + 1);
+        made.texts.assign(shaped->texts.begin(), shaped->texts.begin() + std::ptrdiff_t(made.notices));
     } else {
         for (const QString& text : NoticeLongest(reserve.name))
             made.texts.push_back(std::make_shared<WrappedText>(text, font));
         made.notices = made.texts.size();
-        made.texts.push_back(std::make_shared<WrappedText>(NoticeRule(), font));
     }
-    if (reserve.rule != NoticeRule()) made.texts.push_back(std::make_shared<WrappedText>(reserve.rule, font));
+    made.texts.push_back(std::make_shared<WrappedText>(reserve.rule, font));
     return measured.emplace_back(std::move(made));
 }
 
-// What the longest notices need wrapped in `width`. The words are those of the longest rule
-// message; the room kept may be another's.
+// What the longest notices and the rule message kept need wrapped in `width`.
 NoticeMeasure NoticeWrapped(MeasuredIn& in, double width) {
     const double room = std::max(1.0, width - 2);
     NoticeMeasure m;
-    const size_t words = in.notices, rule = in.texts.size() - 1;
-    for (size_t i = 0; i < in.texts.size(); ++i) {
-        const QSizeF bound = in.texts[i]->At(room);
-        if (i <= words && bound.width() > room) m.fits = false;
-        if (i != words || rule == words) m.height = std::max(m.height, bound.height());
+    for (const auto& text : in.texts) {
+        const QSizeF bound = text->At(room);
+        if (bound.width() > room) m.fits = false;
+        m.height = std::max(m.height, bound.height());
     }
     m.height += kClearGap;
     return m;
@@ -409,21 +397,12 @@ std::optional<QRectF> Notice_AtChosenSize(NoticeRoom& r) {
 
 } // namespace
 
-const QString& Notice_RuleReserved() {
-    return NoticeRule();
-}
-
 NoticeReserve Notice_ReserveFor(const QString& ruleMessage, const std::array<QString, 3>& seatNames) {
     // The longest name the notices may carry, no shorter than the one the room was made for.
-    NoticeReserve r{ruleMessage.isEmpty() ? NoticeRule() : ruleMessage, kNoticeCommonName};
+    NoticeReserve r{ruleMessage, kNoticeCommonName};
     for (const QString& name : seatNames)
         if (name.size() > r.name.size()) r.name = name;
     return r;
-}
-
-double Notice_ChosenFontSize(const Label& message, const TableState& state) {
-    const double shown = message.Font().pointSizeF();
-    return state.NoticeFont.chosen > 0 && shown == state.NoticeFont.shown ? state.NoticeFont.chosen : shown;
 }
 
 namespace {

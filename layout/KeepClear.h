@@ -1,9 +1,7 @@
 #pragma once
 // The room the winner's notice and the rule messages need, and where the message label shows
 // them clear of the table.
-#include "engine/TableForm.h"
-#include "table/TableState.h"
-
+#include <QFont>
 #include <QRectF>
 #include <QString>
 #include <array>
@@ -18,9 +16,7 @@ struct NoticeReserve {
 };
 // The height the longest winner's notice, or the rule message, takes in `font` wrapped in `width`.
 double Notice_HeightFor(const QFont& font, double width, const NoticeReserve& rule);
-// The longest rule message, whose room the message label keeps.
-const QString& Notice_RuleReserved();
-// The room kept for `ruleMessage` (the longest when empty) and the longest of the seats' names.
+// The room kept for `ruleMessage`, the longest rule message, and the longest of the seats' names.
 NoticeReserve Notice_ReserveFor(const QString& ruleMessage, const std::array<QString, 3>& seatNames);
 // What the message label keeps off: everything (`all`), and short of room, only what the player
 // reads or presses with it (`essentials`: the cards, the deal button, the comment line, the
@@ -36,5 +32,3 @@ struct NoticeFitted {
 };
 NoticeFitted Notice_FitAmong(const QRectF& line, const QFont& font, const NoticeKeepOff& keepOff,
                              double bottom, double width, const NoticeReserve& rule);
-// The font size the player chose for the message label, which a small screen may show smaller.
-double Notice_ChosenFontSize(const Label& message, const TableState& state);
