@@ -8,7 +8,7 @@
 #include "shell/ShellState.h"
 #include "table/Backgrounds.h"
 #include "table/LayoutGameSize.h"
-#include "table/LayoutPlan.h"
+#include "table/LayoutApply.h"
 #include "table/Pictures.h"
 #include "table/Piles.h"
 #include "table/TableState.h"

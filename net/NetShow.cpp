@@ -5,7 +5,7 @@
 #include "net/NetState.h"
 #include "platform/Services.h"
 #include "table/LayoutGameSize.h"
-#include "table/LayoutPlan.h"
+#include "table/LayoutApply.h"
 
 #include <QApplication>
 

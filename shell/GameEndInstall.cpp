@@ -13,7 +13,7 @@
 #include "table/CardFlow.h"
 #include "table/Flash.h"
 #include "table/LayoutGameSize.h"
-#include "table/LayoutPlan.h"
+#include "table/LayoutApply.h"
 #include "table/Piles.h"
 #include "table/TableState.h"
 

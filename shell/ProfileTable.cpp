@@ -10,7 +10,7 @@
 #include "shell/Startup.h"
 #include "table/Backgrounds.h"
 #include "table/Layout.h"
-#include "table/LayoutPlan.h"
+#include "table/LayoutApply.h"
 #include "table/Paint.h"
 #include "table/Pictures.h"
 #include "table/Piles.h"

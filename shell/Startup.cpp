@@ -34,7 +34,7 @@
 #include "table/Display.h"
 #include "table/Drag.h"
 #include "table/Layout.h"
-#include "table/LayoutPlan.h"
+#include "table/LayoutApply.h"
 #include "table/Paint.h"
 #include "table/Panel.h"
 #include "table/Pictures.h"

@@ -3,7 +3,7 @@
 // alone: wholly on the screen, on no center pile, and clear of the player's own places, of what
 // the table says and of the other seats' places as far as any spot and size between the window's
 // own and its least allow.
-#include "table/LayoutPlan.h"
+#include "layout/LayoutPlan.h"
 
 #include <QMargins>
 #include <QPoint>

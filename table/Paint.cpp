@@ -10,7 +10,7 @@
 #include "platform/Services.h"
 #include "table/CardArt.h"
 #include "table/Design.h"
-#include "table/LayoutPlan.h"
+#include "layout/LayoutPlan.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -10,7 +10,7 @@
 #include "table/CardArt.h"
 #include "table/Drag.h"
 #include "table/LayoutGameSize.h"
-#include "table/LayoutPlan.h"
+#include "table/LayoutApply.h"
 #include "table/Paint.h"
 #include "table/Piles.h"
 #include "table/Status.h"

@@ -6,7 +6,7 @@
 #include "table/Design.h"
 #include "table/Drag.h"
 #include "table/LayoutGameSize.h"
-#include "table/LayoutPlan.h"
+#include "table/LayoutApply.h"
 #include "table/Paint.h"
 #include "table/Piles.h"
 #include "table/Redraw.h"

@@ -21,7 +21,7 @@
 #include "table/BesidePlan.h"
 #include "table/Display.h"
 #include "table/LayoutGameSize.h"
-#include "table/LayoutPlan.h"
+#include "table/LayoutApply.h"
 #include "table/Redraw.h"
 #include "table/WindowPlaces.h"
 #include "tests/net/PeerTableTest.h"

@@ -8,7 +8,7 @@
 #include "shell/Tutorial.h"
 #include "shell/frmTutorial.h"
 #include "table/LayoutGameSize.h"
-#include "table/LayoutPlan.h"
+#include "table/LayoutApply.h"
 #include "table/Panel.h"
 #include "table/Status.h"
 #include "table/WindowPlaces.h"

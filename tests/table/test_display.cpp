@@ -7,7 +7,7 @@
 #include "table/Avatar.h"
 #include "table/Display.h"
 #include "layout/KeepClear.h"
-#include "table/LayoutPlan.h"
+#include "table/LayoutApply.h"
 #include "table/Paint.h"
 #include "table/Pictures.h"
 #include "table/Status.h"

@@ -1,6 +1,6 @@
 // The search for free room against a plain walk over every corner of the grid.
 #include "layout/FreeGrid.h"
-#include "table/LayoutPlan.h"
+#include "layout/LayoutPlan.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -6,6 +6,7 @@
 #include "shell/ProfileTable.h"
 #include "layout/KeepClear.h"
 #include "table/Layout.h"
+#include "table/LayoutApply.h"
 #include "layout/TextWrap.h"
 #include "tests/table/test_layout_support.h"
 

@@ -1,5 +1,5 @@
 #include "layout/TableCodes.h"
-#include "table/LayoutPlan.h"
+#include "layout/LayoutPlan.h"
 #include "table/Pictures.h"
 #include "table/Redraw.h"
 #include "tests/table/test_layout_support.h"

@@ -1,15 +1,15 @@
-#include "table/LayoutGridPlan.h"
-#include "table/LayoutGridAvatar.h"
-#include "table/LayoutGridLabels.h"
+#include "layout/LayoutGridPlan.h"
+#include "layout/LayoutGridAvatar.h"
+#include "layout/LayoutGridLabels.h"
 
-#include "common/TextForm.h"
+#include "layout/Rounding.h"
 #include "layout/TableCodes.h"
-#include "table/Design.h"
-#include "table/Display.h"
+#include "layout/Design.h"
+#include "layout/Twips.h"
 #include "layout/KeepClear.h"
-#include "table/LayoutGrid.h"
-#include "table/LayoutGridFrames.h"
-#include "table/LayoutGridShrink.h"
+#include "layout/LayoutGrid.h"
+#include "layout/LayoutGridFrames.h"
+#include "layout/LayoutGridShrink.h"
 #include "layout/TextWrap.h"
 
 #include <QHash>
@@ -21,7 +21,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr double kTw = platform::kTwipsPerPixel;
+constexpr double kTw = units::kTwipsPerPixel;
 // The small display of two draws the whole table at four fifths, the centre piles' spacing too.
 constexpr double kSmallTwoScale = 0.8;
 constexpr int kCenterSpacing = 82, kSmallCenterSpacing = 66;
@@ -108,7 +108,7 @@ void PlanState_Window(LayoutPlan& plan, const std::vector<GridPlace>& places) {
         s.FormHeight = int(in.window.height() * kTw);
     }
     plan.window =
-        QSize(std::max(1, platform::PxOfTwips(s.FormWidth)), std::max(1, platform::PxOfTwips(s.FormHeight)));
+        QSize(std::max(1, units::PxOfTwips(s.FormWidth)), std::max(1, units::PxOfTwips(s.FormHeight)));
     plan.fitted = plan.window != in.window;
 }
 
@@ -412,9 +412,10 @@ LayoutPlan LayoutGrid_Plan(const LayoutInputs& in) {
     for (const GridPlace& g : places)
         plan.controls.push_back(PlanControl(g, places, in, shrink));
     if (!places.empty()) {
+        plan.pictured = true;
         plan.imgCenterStretch = LayoutGrid_CenterStretch(in);
-        plan.imgCenterPicture = LayoutGrid_CenterPicture(in);
-        plan.stockPicture = LayoutGrid_StockPicture(in);
+        plan.imgCenterFour = LayoutGrid_CenterFour(in);
+        plan.stockLarge = LayoutGrid_StockLarge(in);
     }
     PlanState(plan, places);
     plan.minimum = PlanMinimum(plan);

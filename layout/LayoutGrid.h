@@ -5,7 +5,7 @@
 // narrower and in the standard display from 800 (the small display of three or four on a screen
 // up to 800 pixels wide is scaled to the window,
 // table/LayoutGridShrink.h); with them the stock, its frame and turn arrows and the avatar.
-#include "table/LayoutPlan.h"
+#include "layout/LayoutPlan.h"
 
 #include <QRectF>
 #include <QString>

@@ -1,16 +1,16 @@
-#include "table/LayoutGrid.h"
+#include "layout/LayoutGrid.h"
 #include "layout/TableCodes.h"
-#include "table/LayoutGridAvatar.h"
-#include "table/LayoutGridShrink.h"
+#include "layout/LayoutGridAvatar.h"
+#include "layout/LayoutGridShrink.h"
 
-#include "common/TextForm.h"
-#include "table/Design.h"
-#include "table/Display.h"
-#include "table/LayoutGridFrames.h"
-#include "table/LayoutGridLabels.h"
-#include "table/LayoutGridNarrow.h"
-#include "table/LayoutGridNotice.h"
-#include "table/LayoutGridStock.h"
+#include "layout/Rounding.h"
+#include "layout/Design.h"
+#include "layout/Twips.h"
+#include "layout/LayoutGridFrames.h"
+#include "layout/LayoutGridLabels.h"
+#include "layout/LayoutGridNarrow.h"
+#include "layout/LayoutGridNotice.h"
+#include "layout/LayoutGridStock.h"
 #include "layout/LayoutState.h"
 
 #include <algorithm>
@@ -478,7 +478,7 @@ double LayoutGrid_CenterTop(const LayoutInputs& in) {
 
 bool LayoutGrid_FourPastRoom(const LayoutInputs& in) {
     if (in.players != 4 || !Display_IsSmall(Layout_ModeFor(in)) || in.screenWidthTw < 12288 ||
-        in.screenWidthTw >= platform::TwipsOfPx(1024))
+        in.screenWidthTw >= units::TwipsOfPx(1024))
         return false;
     double right = 0;
     for (const GridPlace& g : GridSeveralPlaces(in, false))

@@ -1,9 +1,8 @@
 #pragma once
 // The frame behind the centre piles, the wild-card labels on them and the table's small parts,
 // worked out by arithmetic from the layout's inputs and the card places already worked out.
-#include "table/LayoutGrid.h"
+#include "layout/LayoutGrid.h"
 
-#include <QImage>
 #include <QRectF>
 #include <vector>
 
@@ -13,12 +12,12 @@ QRectF LayoutGrid_CenterFrame(const LayoutInputs& in, const std::vector<GridPlac
 // The wild-card labels where the centre layout first puts them, by their piles in `places`,
 // before any is moved off what lies there.
 std::vector<QRectF> LayoutGrid_WildAtPiles(const LayoutInputs& in, const std::vector<GridPlace>& places);
-// The frame's picture, drawn in code for the piles' shape and the place-holders' look.
-QImage LayoutGrid_CenterPicture(const LayoutInputs& in);
+// True where the frame holds four piles in a block, not three in a row.
+bool LayoutGrid_CenterFour(const LayoutInputs& in);
 // True where the frame's picture is stretched to the frame: the small display.
 bool LayoutGrid_CenterStretch(const LayoutInputs& in);
-// The back the stock shows, drawn at the stock's card size.
-QImage LayoutGrid_StockPicture(const LayoutInputs& in);
+// True where the stock shows the large card's back, not the small one's.
+bool LayoutGrid_StockLarge(const LayoutInputs& in);
 // Appends to `places` (the card places, the stock and the avatar) the centre frame, the
 // wild-card labels, the hold picture, the key highlight, the menu icon, the tutorial's arrows
 // and the level label; nothing where no card places are. The wild-card labels keep off the

@@ -1,7 +1,7 @@
 #pragma once
 // The notice, the message label, the deal button, the peek label and the status message worked
 // out by arithmetic, in the room the layout keeps for each.
-#include "table/LayoutGrid.h"
+#include "layout/LayoutGrid.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The seats' names, the comment line and the emote icon beside it, worked out by arithmetic from
 // the layout's inputs and the card places the grid gave.
-#include "table/LayoutGrid.h"
+#include "layout/LayoutGrid.h"
 #include "layout/LayoutState.h"
 
 #include <QFont>

@@ -1,6 +1,6 @@
 #pragma once
 // The stock group fitted into free room round the card places.
-#include "table/LayoutGrid.h"
+#include "layout/LayoutGrid.h"
 
 #include <QRectF>
 #include <vector>

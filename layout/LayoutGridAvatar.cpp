@@ -1,7 +1,7 @@
-#include "table/LayoutGridAvatar.h"
+#include "layout/LayoutGridAvatar.h"
 
-#include "table/Design.h"
-#include "table/Display.h"
+#include "layout/Design.h"
+#include "layout/Twips.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +34,7 @@ void GridStock(std::vector<GridPlace>& out, const LayoutInputs& in, DisplayMode 
 QSizeF GridAvatarSize(const QSize& picture, double side) {
     if (picture.width() <= 0 || picture.height() <= 0) return {side, side};
     const double tall = double(picture.height()) / picture.width();
-    constexpr double tw = platform::kTwipsPerPixel;
+    constexpr double tw = units::kTwipsPerPixel;
     if (tall >= 0.82) return {std::nearbyint(side * tw / tall) / tw, side};
     return {side, std::nearbyint(side * tw * tall) / tw};
 }

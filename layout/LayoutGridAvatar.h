@@ -1,7 +1,7 @@
 #pragma once
 // The stock group and the avatar: where the layout's rule puts them, and the avatar giving way to
 // the card places.
-#include "table/LayoutGrid.h"
+#include "layout/LayoutGrid.h"
 
 #include <QRectF>
 #include <QSize>

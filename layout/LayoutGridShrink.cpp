@@ -1,16 +1,15 @@
-#include "table/LayoutGridShrink.h"
+#include "layout/LayoutGridShrink.h"
 
-#include "common/TextForm.h"
-#include "engine/RuleMessages.h"
+#include "layout/Rounding.h"
 #include "layout/TableCodes.h"
-#include "table/Design.h"
-#include "table/Display.h"
+#include "layout/Design.h"
+#include "layout/Twips.h"
 #include "layout/FreeGrid.h"
 #include "layout/KeepClear.h"
-#include "table/LayoutGridAvatar.h"
-#include "table/LayoutGridLabels.h"
-#include "table/LayoutGridNarrow.h"
-#include "table/LayoutGridStock.h"
+#include "layout/LayoutGridAvatar.h"
+#include "layout/LayoutGridLabels.h"
+#include "layout/LayoutGridNarrow.h"
+#include "layout/LayoutGridStock.h"
 
 #include <QFont>
 #include <algorithm>
@@ -49,7 +48,7 @@ bool Narrow_Scaled(const LayoutInputs& in) {
 
 // The room the window fitted to this screen gives the table, above the status bar.
 QSizeF Narrow_Room(const LayoutInputs& in) {
-    constexpr double px = platform::kTwipsPerPixel;
+    constexpr double px = units::kTwipsPerPixel;
     return {Display_FittedWidthTw(in.screenWidthTw) / px - in.frame.left() - in.frame.right() - 2,
             in.screenHeightTw / px - in.frame.top() - in.frame.bottom() - in.statusBarHeight - 2};
 }
@@ -76,7 +75,7 @@ QRectF Narrow_HumanNameDesign() {
 // The client area's height once the window is fitted to the screen: the status bar and the
 // human's side pile with room under it, within the screen.
 double Narrow_FittedHeight(const LayoutInputs& in, double sideBottom) {
-    constexpr double px = platform::kTwipsPerPixel;
+    constexpr double px = units::kTwipsPerPixel;
     const int under = in.screenWidthTw < 13000 ? 184 : 255;
     const int frame = int((in.frame.top() + in.frame.bottom()) * px);
     int h = int(std::lround((in.statusBarHeight + sideBottom) * px + 900)) + under;
@@ -110,7 +109,7 @@ QSizeF LayoutGrid_ShrinkRoom(const LayoutInputs& in) {
 }
 
 double LayoutGrid_WindowWidth(const LayoutInputs& in) {
-    return in.fit ? Display_FittedWidthTw(in.screenWidthTw) / platform::kTwipsPerPixel : in.window.width();
+    return in.fit ? Display_FittedWidthTw(in.screenWidthTw) / units::kTwipsPerPixel : in.window.width();
 }
 
 QRectF LayoutGrid_SidePile(std::vector<GridPlace>& places, int seat) {

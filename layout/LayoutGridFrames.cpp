@@ -12,13 +12,12 @@
 //   hidden at the top left corner, sized for their cards; the cards' flights and drags move
 //   them; so do the side places of seats not at the table.
 // The rules label is not the layout's at all: the panel's code makes and places it.
-#include "table/LayoutGridFrames.h"
+#include "layout/LayoutGridFrames.h"
 
 #include "layout/TableCodes.h"
-#include "table/Design.h"
-#include "table/Display.h"
-#include "table/LayoutGridShrink.h"
-#include "table/Pictures.h"
+#include "layout/Design.h"
+#include "layout/Twips.h"
+#include "layout/LayoutGridShrink.h"
 
 #include <algorithm>
 #include <map>
@@ -220,18 +219,17 @@ std::vector<QRectF> LayoutGrid_WildAtPiles(const LayoutInputs& in, const std::ve
     return WildAtPiles(in, CenterShapeOf(in), places, LayoutGrid_CenterFrame(in, places));
 }
 
-QImage LayoutGrid_CenterPicture(const LayoutInputs& in) {
-    return Pictures_CenterFrame(CenterShapeOf(in).four, in.placeholderStyle != 0, in.pixelRatio);
+bool LayoutGrid_CenterFour(const LayoutInputs& in) {
+    return CenterShapeOf(in).four;
 }
 
 bool LayoutGrid_CenterStretch(const LayoutInputs& in) {
     return CenterShapeOf(in).small;
 }
 
-QImage LayoutGrid_StockPicture(const LayoutInputs& in) {
+bool LayoutGrid_StockLarge(const LayoutInputs& in) {
     // The large card only in the standard display of a screen wider than 800 pixels.
-    const bool large = !CenterShapeOf(in).small && in.screenWidthTw > platform::TwipsOfPx(800);
-    return Pictures_Back(in.backStyle, large, in.deckColour, in.pixelRatio);
+    return !CenterShapeOf(in).small && in.screenWidthTw > units::TwipsOfPx(800);
 }
 
 void LayoutGrid_Frames(const LayoutInputs& in, std::vector<GridPlace>& places) {

@@ -6,7 +6,6 @@
 #include "layout/LayoutInputs.h"
 #include "layout/LayoutState.h"
 
-#include <QImage>
 #include <QSize>
 #include <memory>
 #include <vector>
@@ -20,14 +19,14 @@ struct LayoutPlan {
     bool fitted = false; // the plan has the window fitted to the screen
     QSize window;        // the client area the plan was made for
     QSize minimum;       // the smallest client area that holds this table
-    bool imgCenterStretch = false;
-    QImage imgCenterPicture, stockPicture;
+    // The centre frame's and the stock's pictures, which the table draws: none where the plan has
+    // no card places; the frame of four piles or of three, the stock's large back or small one.
+    bool pictured = false;
+    bool imgCenterStretch = false, imgCenterFour = false, stockLarge = false;
 
     const PlacedControl* Find(const QString& name, int index = -1) const;
 };
 
-// The inputs the table has now, asking for display size `mode`.
-LayoutInputs Layout_InputsNow(DisplayMode mode, bool fit);
 // More players than the standard display holds on this screen, or a screen too narrow or too low
 // for it: the small display is taken, and the menu cannot take it back.
 bool Layout_NarrowForStandard(int screenWidthTw, int screenHeightTw, int players, int centers);
@@ -38,13 +37,13 @@ LayoutPlan Layout_Plan(const LayoutInputs& in);
 std::shared_ptr<const LayoutPlan> Layout_PlanFor(const LayoutInputs& in);
 // The display mode a plan for these inputs gives: the small one where the standard does not fit.
 DisplayMode Layout_ModeFor(const LayoutInputs& in);
-// Puts every control where the plan has it, creates and removes the elements of the seats and
-// piles it lays out; `repaint` paints the cards again at their size.
-void Layout_Apply(const LayoutPlan& plan, bool repaint);
-// The plan for the table as it stands, asking for `mode`, applied.
-void Layout_Relay(DisplayMode mode, bool fit = false, bool repaint = false);
 // The card places, frames, labels and buttons a plan shows, or shows once the cards are dealt.
 bool Layout_Shows(const PlacedControl& c);
 // The smallest client area that holds the plan's table above the status bar; no larger than the
 // window the plan was made for.
 QSize Layout_MinimumOf(const LayoutPlan& plan);
+// The table window's width fitted to a screen that wide (twips): the screen's own up to 1024
+// pixels, 1111 on wider ones.
+int Display_FittedWidthTw(int screenWidthTw);
+// CenterSnapWidth from CenterSpacing.
+int CenterSnapWidthOf(int centerSpacing);

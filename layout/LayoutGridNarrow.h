@@ -4,7 +4,7 @@
 // scaled table has them and then fitted round the cards; and the avatar with a picture of its
 // own, which gives way to them.
 #include "layout/KeepClear.h"
-#include "table/LayoutGrid.h"
+#include "layout/LayoutGrid.h"
 
 #include <QRectF>
 #include <vector>

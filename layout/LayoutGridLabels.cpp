@@ -1,12 +1,12 @@
-#include "table/LayoutGridLabels.h"
-#include "table/LayoutGridFrames.h"
-#include "table/LayoutGridNarrow.h"
-#include "table/LayoutGridShrink.h"
+#include "layout/LayoutGridLabels.h"
+#include "layout/LayoutGridFrames.h"
+#include "layout/LayoutGridNarrow.h"
+#include "layout/LayoutGridShrink.h"
 
-#include "common/TextForm.h"
+#include "layout/Rounding.h"
 #include "layout/TableCodes.h"
-#include "table/Design.h"
-#include "table/Display.h"
+#include "layout/Design.h"
+#include "layout/Twips.h"
 #include "layout/FreeGrid.h"
 
 #include <QFont>
@@ -157,7 +157,7 @@ QRectF SidePile(const std::vector<GridPlace>& places, int seat) {
 QRectF Room(const LayoutInputs& in, const std::vector<GridPlace>& places) {
     const double bar = in.statusBarShown ? in.statusBarHeight : 0;
     if (!in.fit) return {0, 0, double(in.window.width()), in.window.height() - bar};
-    constexpr double tw = platform::kTwipsPerPixel;
+    constexpr double tw = units::kTwipsPerPixel;
     const double sideBottom = GridRect(places, "Picture7", 1).bottom();
     const double extra = in.screenWidthTw < 13000 ? kFitExtraNarrowTw : kFitExtraWideTw;
     const double wanted = std::lround(in.statusBarHeight * tw + sideBottom * tw + kFitMarginTw + extra);
@@ -279,7 +279,7 @@ std::vector<GridName> NamesLaidOut(const LayoutInputs& in, const std::vector<Gri
     const QRectF side = GridRect(places, "Picture7", 1);
     const double gap = Layout_ModeFor(in) == DisplayMode::Standard
                            ? kHumanNameGap
-                           : kMovedNameGapTw / platform::kTwipsPerPixel;
+                           : kMovedNameGapTw / units::kTwipsPerPixel;
     // On a screen too low for the gap the human's name closes up under its pile, above the status bar.
     const double humanTop = std::max(
         side.bottom(), std::min(side.bottom() + gap, LayoutGrid_RoomBottom(in, places) - box.height()));

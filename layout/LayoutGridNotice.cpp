@@ -1,13 +1,12 @@
-#include "table/LayoutGridNotice.h"
+#include "layout/LayoutGridNotice.h"
 
-#include "engine/RuleMessages.h"
 #include "layout/TableCodes.h"
-#include "table/Design.h"
+#include "layout/Design.h"
 #include "layout/FreeGrid.h"
 #include "layout/KeepClear.h"
-#include "table/LayoutGridFrames.h"
-#include "table/LayoutGridLabels.h"
-#include "table/LayoutGridShrink.h"
+#include "layout/LayoutGridFrames.h"
+#include "layout/LayoutGridLabels.h"
+#include "layout/LayoutGridShrink.h"
 
 #include <QFont>
 #include <algorithm>
@@ -73,13 +72,13 @@ struct NoticeStandard {
 };
 
 // A screen wide enough for the standard display of three or four.
-constexpr int kWholeFrameTw = platform::TwipsOfPx(1024);
+constexpr int kWholeFrameTw = units::TwipsOfPx(1024);
 
 NoticeStandard NoticeStandardOf(const LayoutInputs& in, const std::vector<GridPlace>& places) {
     LayoutInputs standard = in;
     standard.mode = DisplayMode::Standard;
-    standard.screenWidthTw = std::max(in.screenWidthTw, platform::TwipsOfPx(800));
-    standard.screenHeightTw = std::max(in.screenHeightTw, platform::TwipsOfPx(600));
+    standard.screenWidthTw = std::max(in.screenWidthTw, units::TwipsOfPx(800));
+    standard.screenHeightTw = std::max(in.screenHeightTw, units::TwipsOfPx(600));
     std::vector<GridPlace> out;
     // Three or four on a screen that forces the small display (but for the table scaled to a
     // narrow window): round the standard table of that screen and its centre frame drawn whole.

@@ -3,7 +3,7 @@
 // the human's rows: the table made for an 800-pixel window, scaled down whole to the window by how
 // far the table reaches, its cards kept at the small size and its hold rows closed up.
 #include "layout/KeepClear.h"
-#include "table/LayoutGrid.h"
+#include "layout/LayoutGrid.h"
 
 #include <QRectF>
 #include <QSizeF>

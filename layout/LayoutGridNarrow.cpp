@@ -1,13 +1,12 @@
-#include "table/LayoutGridNarrow.h"
+#include "layout/LayoutGridNarrow.h"
 
-#include "common/TextForm.h"
-#include "engine/RuleMessages.h"
+#include "layout/Rounding.h"
 #include "layout/TableCodes.h"
-#include "table/Design.h"
+#include "layout/Design.h"
 #include "layout/KeepClear.h"
-#include "table/LayoutGridAvatar.h"
-#include "table/LayoutGridLabels.h"
-#include "table/LayoutGridShrink.h"
+#include "layout/LayoutGridAvatar.h"
+#include "layout/LayoutGridLabels.h"
+#include "layout/LayoutGridShrink.h"
 
 #include <QFont>
 #include <algorithm>
@@ -22,7 +21,7 @@ namespace {
 
 // The centre square's left edge and frame in the table made for the screen (its top:
 // LayoutGrid_CenterTop); the labels are laid out by the frame at its small size.
-constexpr double kCenterLeft = 126, kFrameLeft = 15, kFrameAbove = 16;
+constexpr double kCenterLeft = 126, kNarrowFrameLeft = 15, kNarrowFrameAbove = 16;
 constexpr double kFrameW = 145.6, kFrameH = 181.6;
 // The stock stands this far from the window's left edge, beside the lower row of piles an arrow's
 // height down. The lower row of a closed-up square stands a card below the corner.
@@ -53,7 +52,7 @@ const QRectF& At(const std::vector<GridPlace>& places, const char* name, int ind
 // piles go down below the hold rows.
 QRectF LaidFrame(const LayoutInputs& in, const LayoutShrink& s) {
     const double left = RoundEven(kCenterLeft * s.across), top = RoundEven(LayoutGrid_CenterTop(in) * s.down);
-    return {left - kFrameLeft, top - kFrameAbove, kFrameW, kFrameH};
+    return {left - kNarrowFrameLeft, top - kNarrowFrameAbove, kFrameW, kFrameH};
 }
 
 QFont MessageFont(const LayoutInputs& in, const LayoutShrink& s) {
@@ -70,7 +69,7 @@ QFont MessageFont(const LayoutInputs& in, const LayoutShrink& s) {
 NoticeFitted Message(const LayoutInputs& in, const std::vector<GridPlace>& places, const LayoutShrink& s) {
     const QRectF frame = LaidFrame(in, s);
     const QRectF stock =
-        QRectF(QPointF(kStockLeft, frame.top() + kFrameAbove + kPileDown + design::kTurnMarker.h),
+        QRectF(QPointF(kStockLeft, frame.top() + kNarrowFrameAbove + kPileDown + design::kTurnMarker.h),
                QSizeF(design::kSmallCard.w, design::kSmallCard.h))
             .adjusted(-5, -5, 5, 5);
     const double arrowRight = stock.center().x() + design::kTurnMarker.w / 2;
@@ -154,7 +153,7 @@ QRectF LayoutGrid_NarrowDeal(const LayoutInputs& in) {
     using namespace grid_narrow;
     const LayoutShrink s = LayoutGrid_Shrink(in);
     const QRectF frame = LaidFrame(in, s);
-    const double lowerPile = frame.top() + kFrameAbove + kPileDown;
+    const double lowerPile = frame.top() + kNarrowFrameAbove + kPileDown;
     const QSizeF size(design::kDealButton.w * s.across, design::kDealButton.h * s.down);
     return {QPointF(frame.right() + kDealRightOfFrame, lowerPile - size.height() - kDealAbovePile), size};
 }
@@ -169,7 +168,7 @@ void LayoutGrid_NarrowLabels(const LayoutInputs& in, std::vector<GridPlace>& pla
     noticeFont.setPointSizeF(font);
     const QRectF notice =
         LayoutGrid_FitLabel(in, places,
-                            QRectF(frame.left() + kFrameLeft + frame.width(), frame.top(),
+                            QRectF(frame.left() + kNarrowFrameLeft + frame.width(), frame.top(),
                                    kNoticeWidth * s.across, 2 * design::kLabelLine * s.down),
                             noticeFont, 2, QStringLiteral("WAITING for"));
     places.push_back({QStringLiteral("Label9"), kLblNotice, notice, true, font});

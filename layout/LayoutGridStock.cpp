@@ -1,5 +1,5 @@
-#include "table/LayoutGridStock.h"
-#include "table/LayoutGridShrink.h"
+#include "layout/LayoutGridStock.h"
+#include "layout/LayoutGridShrink.h"
 
 #include "layout/FreeGrid.h"
 
