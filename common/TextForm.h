@@ -11,4 +11,3 @@ QString NumStr(long long n);
 double NumVal(const QString& s);
 // The same, as a 16-bit integer (rounded, clamped to -32768..32767).
 int NumVal16(const QString& s);
-

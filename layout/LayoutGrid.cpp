@@ -1,17 +1,17 @@
 #include "layout/LayoutGrid.h"
-#include "layout/TableCodes.h"
 #include "layout/LayoutGridAvatar.h"
 #include "layout/LayoutGridShrink.h"
+#include "layout/TableCodes.h"
 
-#include "layout/Rounding.h"
 #include "layout/Design.h"
-#include "layout/Twips.h"
 #include "layout/LayoutGridFrames.h"
 #include "layout/LayoutGridLabels.h"
 #include "layout/LayoutGridNarrow.h"
 #include "layout/LayoutGridNotice.h"
 #include "layout/LayoutGridStock.h"
 #include "layout/LayoutState.h"
+#include "layout/Rounding.h"
+#include "layout/Twips.h"
 
 #include <algorithm>
 #include <cmath>

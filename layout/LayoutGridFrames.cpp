@@ -14,10 +14,10 @@
 // The rules label is not the layout's at all: the panel's code makes and places it.
 #include "layout/LayoutGridFrames.h"
 
-#include "layout/TableCodes.h"
 #include "layout/Design.h"
-#include "layout/Twips.h"
 #include "layout/LayoutGridShrink.h"
+#include "layout/TableCodes.h"
+#include "layout/Twips.h"
 
 #include <algorithm>
 #include <map>

@@ -3,11 +3,11 @@
 #include "layout/LayoutGridNarrow.h"
 #include "layout/LayoutGridShrink.h"
 
+#include "layout/Design.h"
+#include "layout/FreeGrid.h"
 #include "layout/Rounding.h"
 #include "layout/TableCodes.h"
-#include "layout/Design.h"
 #include "layout/Twips.h"
-#include "layout/FreeGrid.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -277,9 +277,8 @@ std::vector<GridName> NamesLaidOut(const LayoutInputs& in, const std::vector<Gri
     const QFont font = LabelFont(LayoutGrid_ScaledFont(NameFontSize() * k, shrink), true);
     std::vector<GridName> out;
     const QRectF side = GridRect(places, "Picture7", 1);
-    const double gap = Layout_ModeFor(in) == DisplayMode::Standard
-                           ? kHumanNameGap
-                           : kMovedNameGapTw / units::kTwipsPerPixel;
+    const double gap =
+        Layout_ModeFor(in) == DisplayMode::Standard ? kHumanNameGap : kMovedNameGapTw / units::kTwipsPerPixel;
     // On a screen too low for the gap the human's name closes up under its pile, above the status bar.
     const double humanTop = std::max(
         side.bottom(), std::min(side.bottom() + gap, LayoutGrid_RoomBottom(in, places) - box.height()));
@@ -541,7 +540,7 @@ QRectF CommentLaid(const LayoutInputs& in, const std::vector<GridPlace>& places)
 } // namespace grid_labels
 
 std::array<LayoutState::NameMove, 5> LayoutGrid_Labels(const LayoutInputs& in,
-                                                      std::vector<GridPlace>& places) {
+                                                       std::vector<GridPlace>& places) {
     return grid_labels::Labels(in, places);
 }
 
@@ -556,7 +555,7 @@ QRectF LayoutGrid_FitLabel(const LayoutInputs& in, const std::vector<GridPlace>&
 }
 
 std::array<LayoutState::NameMove, 5> LayoutGrid_NameMovesOf(const LayoutInputs& in,
-                                                           std::vector<GridPlace> places) {
+                                                            std::vector<GridPlace> places) {
     places.erase(std::remove_if(places.begin(), places.end(),
                                 [](const GridPlace& g) {
                                     return (g.name == QLatin1String("Label9") && g.index >= kLblComment) ||

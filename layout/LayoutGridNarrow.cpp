@@ -1,12 +1,12 @@
 #include "layout/LayoutGridNarrow.h"
 
-#include "layout/Rounding.h"
-#include "layout/TableCodes.h"
 #include "layout/Design.h"
 #include "layout/KeepClear.h"
 #include "layout/LayoutGridAvatar.h"
 #include "layout/LayoutGridLabels.h"
 #include "layout/LayoutGridShrink.h"
+#include "layout/Rounding.h"
+#include "layout/TableCodes.h"
 
 #include <QFont>
 #include <algorithm>

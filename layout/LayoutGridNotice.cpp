@@ -1,12 +1,12 @@
 #include "layout/LayoutGridNotice.h"
 
-#include "layout/TableCodes.h"
 #include "layout/Design.h"
 #include "layout/FreeGrid.h"
 #include "layout/KeepClear.h"
 #include "layout/LayoutGridFrames.h"
 #include "layout/LayoutGridLabels.h"
 #include "layout/LayoutGridShrink.h"
+#include "layout/TableCodes.h"
 
 #include <QFont>
 #include <algorithm>

@@ -2,15 +2,15 @@
 #include "layout/LayoutGridAvatar.h"
 #include "layout/LayoutGridLabels.h"
 
-#include "layout/Rounding.h"
-#include "layout/TableCodes.h"
 #include "layout/Design.h"
-#include "layout/Twips.h"
 #include "layout/KeepClear.h"
 #include "layout/LayoutGrid.h"
 #include "layout/LayoutGridFrames.h"
 #include "layout/LayoutGridShrink.h"
+#include "layout/Rounding.h"
+#include "layout/TableCodes.h"
 #include "layout/TextWrap.h"
+#include "layout/Twips.h"
 
 #include <QHash>
 #include <algorithm>

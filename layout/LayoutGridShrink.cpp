@@ -1,15 +1,15 @@
 #include "layout/LayoutGridShrink.h"
 
-#include "layout/Rounding.h"
-#include "layout/TableCodes.h"
 #include "layout/Design.h"
-#include "layout/Twips.h"
 #include "layout/FreeGrid.h"
 #include "layout/KeepClear.h"
 #include "layout/LayoutGridAvatar.h"
 #include "layout/LayoutGridLabels.h"
 #include "layout/LayoutGridNarrow.h"
 #include "layout/LayoutGridStock.h"
+#include "layout/Rounding.h"
+#include "layout/TableCodes.h"
+#include "layout/Twips.h"
 
 #include <QFont>
 #include <algorithm>

@@ -36,8 +36,8 @@ DisplayMode Layout_ModeFor(const LayoutInputs& in) {
 }
 
 bool Layout_Shows(const PlacedControl& c) {
-    static const QSet<QString> kept = {"Picture1", "Picture2", "Picture3", "Picture7", "PicCenter",
-                                       "Label1",   "Label3",   "Label9",   "lblHoldCard", "LblWild",
+    static const QSet<QString> kept = {"Picture1", "Picture2",  "Picture3", "Picture7",    "PicCenter",
+                                       "Label1",   "Label3",    "Label9",   "lblHoldCard", "LblWild",
                                        "cmdDeal",  "imgCenter", "ImgAvatar"};
     if (c.rect.isEmpty() || !kept.contains(c.name)) return false;
     // A seat's places 1 to 10 show once dealt; the rest shows as the layout has it.
@@ -68,8 +68,7 @@ QSize Layout_MinimumOf(const LayoutPlan& plan) {
                           (plan.inputs.statusBarShown ? plan.inputs.statusBarHeight : 0);
     // Never more than the window the plan was made for, nor than the screen holds.
     const QMargins& frame = plan.inputs.frame;
-    const int screenW =
-        int(plan.inputs.screenWidthTw / units::kTwipsPerPixel) - frame.left() - frame.right();
+    const int screenW = int(plan.inputs.screenWidthTw / units::kTwipsPerPixel) - frame.left() - frame.right();
     const int screenH =
         int(plan.inputs.screenHeightTw / units::kTwipsPerPixel) - frame.top() - frame.bottom();
     return QSize(std::min({int(std::ceil(width)), plan.window.width(), screenW}),

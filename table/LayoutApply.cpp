@@ -2,14 +2,14 @@
 
 #include "common/Shared.h"
 #include "engine/Model.h"
+#include "layout/KeepClear.h"
 #include "layout/TableCodes.h"
 #include "platform/Services.h"
 #include "table/Avatar.h"
 #include "table/Design.h"
 #include "table/Display.h"
-#include "layout/KeepClear.h"
-#include "table/NoticeText.h"
 #include "table/Layout.h"
+#include "table/NoticeText.h"
 #include "table/Paint.h"
 #include "table/Pictures.h"
 #include "table/Piles.h"
@@ -50,8 +50,6 @@ bool PlanOwnsVisibility(const PlacedControl& c) {
 
 } // namespace
 
-
-
 LayoutInputs Layout_InputsNow(DisplayMode mode, bool fit) {
     TableForm& f = frmGrulm();
     LayoutInputs in;
@@ -81,7 +79,6 @@ LayoutInputs Layout_InputsNow(DisplayMode mode, bool fit) {
     if (f.StatusMsg.Visible()) in.statusNotice = f.StatusMsg.Caption();
     return in;
 }
-
 
 namespace {
 
@@ -223,11 +220,12 @@ void Layout_Apply(const LayoutPlan& plan, bool repaint) {
     PlanApply_State(plan);
     f.imgCenter.SetStretch(plan.imgCenterStretch);
     const LayoutInputs& in = plan.inputs;
-    f.imgCenter.SetPicture(plan.pictured ? Pictures_CenterFrame(plan.imgCenterFour, in.placeholderStyle != 0,
-                                                                in.pixelRatio)
-                                         : QImage());
-    f.PicCenter(0).SetPicture(plan.pictured ? Pictures_Back(in.backStyle, plan.stockLarge, in.deckColour, in.pixelRatio)
-                                            : QImage());
+    f.imgCenter.SetPicture(
+        plan.pictured ? Pictures_CenterFrame(plan.imgCenterFour, in.placeholderStyle != 0, in.pixelRatio)
+                      : QImage());
+    f.PicCenter(0).SetPicture(plan.pictured
+                                  ? Pictures_Back(in.backStyle, plan.stockLarge, in.deckColour, in.pixelRatio)
+                                  : QImage());
     HoldImages_Set();
     if (repaint) {
         Cards_ShowAll();
@@ -241,7 +239,6 @@ void Layout_Apply(const LayoutPlan& plan, bool repaint) {
     // While the layout is locked (start-up puts the stored window back) the window is left free.
     if (!Tbl.ResizeLock) f.Window()->setMinimumSize(plan.minimum);
 }
-
 
 namespace {
 

@@ -2,11 +2,11 @@
 // window and scaling windows; and the places of the windows opened over the table.
 #include "common/TextForm.h"
 #include "engine/SeatTable.h"
+#include "layout/KeepClear.h"
 #include "layout/TableCodes.h"
 #include "opponent/frmSpeed.h"
 #include "table/Avatar.h"
 #include "table/Display.h"
-#include "layout/KeepClear.h"
 #include "table/LayoutApply.h"
 #include "table/Paint.h"
 #include "table/Pictures.h"

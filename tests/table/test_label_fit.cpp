@@ -2,12 +2,12 @@
 #include "engine/Discard.h"
 #include "engine/RuleMessages.h"
 #include "engine/SeatTable.h"
-#include "layout/TableCodes.h"
-#include "shell/ProfileTable.h"
 #include "layout/KeepClear.h"
+#include "layout/TableCodes.h"
+#include "layout/TextWrap.h"
+#include "shell/ProfileTable.h"
 #include "table/Layout.h"
 #include "table/LayoutApply.h"
-#include "layout/TextWrap.h"
 #include "tests/table/test_layout_support.h"
 
 #include <QFontMetricsF>

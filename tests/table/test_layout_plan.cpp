@@ -1,13 +1,13 @@
 // The layout plan on every screen, game size and display size: everything in the window, and
 // nothing on anything else but where the table lays one thing over another on purpose.
-#include "table/Design.h"
-#include "layout/TableCodes.h"
 #include "layout/LayoutGrid.h"
 #include "layout/LayoutGridFrames.h"
 #include "layout/LayoutGridLabels.h"
 #include "layout/LayoutGridNotice.h"
 #include "layout/LayoutGridPlan.h"
 #include "layout/LayoutGridShrink.h"
+#include "layout/TableCodes.h"
+#include "table/Design.h"
 #include "table/LayoutApply.h"
 #include "table/Pictures.h"
 #include "tests/table/test_layout_support.h"
