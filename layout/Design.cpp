@@ -118,7 +118,7 @@ void AddButtonsAndMarkers(std::vector<Entry>& t) {
     t.push_back({.name = "StatusMsg", .kind = Kind::Label, .left = 150, .top = 240, .width = 500, .height = 40,
                  .visible = false, .back = kLightYellow, .border = 1, .align = 2, .wrap = true, .fontSize = 10,
                  .bold = true});
-    t.push_back({.name = "picPanel", .kind = Kind::Picture, .width = 660, .height = 64, .visible = false,
+    t.push_back({.name = "picPanel", .kind = Kind::Picture, .width = kPanel.w, .height = kPanel.h, .visible = false,
                  .back = kPanelGrey});
     t.push_back({.name = "lblLevel", .kind = Kind::Label, .left = 555, .top = 44, .width = 100, .height = 14,
                  .visible = false, .fore = kBlack, .backStyle = 0, .align = 1});

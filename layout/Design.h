@@ -35,6 +35,8 @@ constexpr Size kWildLabel{24, 16};
 constexpr double kLabelLine = 16;
 constexpr Size kNameLabel{160, 16};
 constexpr Size kTipArrow{32, 32};
+// The icon panel; a narrower window shrinks it, icons and all.
+constexpr Size kPanel{660, 64};
 
 // The table's colours (0x00BBGGRR).
 constexpr quint32 kTableGreen = 0x00408000;

@@ -1,5 +1,5 @@
 #include "table/WindowPlaces.h"
-#include "table/BesidePlan.h"
+#include "layout/BesidePlan.h"
 #include "table/LayoutApply.h"
 #include "table/LayoutGameSize.h"
 

@@ -18,7 +18,7 @@
 #include "opponent/TurnLoop.h"
 #include "opponent/WorkingSet.h"
 #include "shell/KeyCommand.h"
-#include "table/BesidePlan.h"
+#include "layout/BesidePlan.h"
 #include "table/Display.h"
 #include "table/LayoutApply.h"
 #include "table/LayoutGameSize.h"

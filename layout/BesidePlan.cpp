@@ -1,7 +1,7 @@
-#include "table/BesidePlan.h"
+#include "layout/BesidePlan.h"
 
-#include "platform/Placement.h"
-#include "table/Panel.h"
+#include "layout/FrameKept.h"
+#include "layout/Design.h"
 
 #include <algorithm>
 #include <array>
@@ -77,7 +77,7 @@ std::vector<BesideCover> BesideCoverOf(const LayoutPlan& plan, const BesideRoom&
     const QSize window = plan.window;
     // The panel the icon menu opens across the top of the table: on a small screen the one room
     // clear of the piles and the player's places.
-    add(QRectF(0, 0, std::min(kPanelWidth, window.width()), kBesidePanelHeight), BesideTier::Rest,
+    add(QRectF(0, 0, std::min(int(design::kPanel.w), window.width()), kBesidePanelHeight), BesideTier::Rest,
         kBesidePanel);
     if (plan.inputs.statusBarShown)
         add(QRectF(0, window.height() - plan.inputs.statusBarHeight, window.width(),
@@ -152,7 +152,7 @@ QRect BesidePlan_Place(const LayoutPlan& plan, const BesideRoom& room) {
     for (const QSize& size : Window_SizesDown(room.full, room.least, room.heightForWidth)) {
         const QSize frame = size.grownBy(room.frame);
         for (const QPoint& at : BesideSpots(client, room.screen, frame, hard)) {
-            const QRect kept = platform::FrameKeptIn(room.screen, at, size, room.frame);
+            const QRect kept = placement::FrameKeptIn(room.screen, at, size, room.frame);
             if (kept == last) continue; // spots past the screen's edge come back to the same frame
             last = kept;
             // What it must not cover first; the rest only for a spot as good on that.
