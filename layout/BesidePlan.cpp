@@ -1,7 +1,7 @@
 #include "layout/BesidePlan.h"
 
-#include "layout/FrameKept.h"
 #include "layout/Design.h"
+#include "layout/FrameKept.h"
 
 #include <algorithm>
 #include <array>
