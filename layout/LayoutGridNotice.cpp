@@ -7,6 +7,7 @@
 #include "layout/LayoutGridLabels.h"
 #include "layout/LayoutGridShrink.h"
 #include "layout/TableCodes.h"
+#include "layout/Twips.h"
 
 #include <QFont>
 #include <algorithm>
