@@ -7,8 +7,8 @@
 #include "engine/Exchange.h"
 #include "engine/GameOnTable.h"
 #include "engine/Model.h"
-#include "engine/TableCodes.h"
 #include "engine/TableForm.h"
+#include "layout/TableCodes.h"
 #include "platform/Services.h"
 
 EngineState Eng;

@@ -13,8 +13,8 @@
 #include "engine/SeatTable.h"
 #include "engine/Seats.h"
 #include "engine/StandIn.h"
-#include "engine/TableCodes.h"
 #include "engine/TurnOrder.h"
+#include "layout/TableCodes.h"
 #include "platform/Services.h"
 
 #include <QImage>

@@ -7,9 +7,9 @@
 #include "engine/Plays.h"
 #include "engine/RuleMessages.h"
 #include "engine/Rules.h"
-#include "engine/TableCodes.h"
 #include "engine/TableForm.h"
 #include "engine/TurnOrder.h"
+#include "layout/TableCodes.h"
 
 namespace {
 

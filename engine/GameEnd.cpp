@@ -8,8 +8,8 @@
 #include "engine/ScoreFiles.h"
 #include "engine/Seats.h"
 #include "engine/Stats.h"
-#include "engine/TableCodes.h"
 #include "engine/TableForm.h"
+#include "layout/TableCodes.h"
 #include "platform/Services.h"
 
 #include <algorithm>

@@ -10,8 +10,8 @@
 #include "engine/GameOnTable.h"
 #include "engine/Model.h"
 #include "engine/Seats.h"
-#include "engine/TableCodes.h"
 #include "engine/TableForm.h"
+#include "layout/TableCodes.h"
 #include "platform/Services.h"
 
 #include <QCoreApplication>

@@ -5,8 +5,8 @@
 #include "common/TextForm.h"
 #include "engine/HouseRules.h"
 #include "engine/Model.h"
-#include "engine/TableCodes.h"
 #include "engine/TableForm.h"
+#include "layout/TableCodes.h"
 #include "platform/Services.h"
 
 #include <algorithm>

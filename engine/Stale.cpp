@@ -11,9 +11,9 @@
 #include "engine/Model.h"
 #include "engine/SeatTable.h"
 #include "engine/Seats.h"
-#include "engine/TableCodes.h"
 #include "engine/TableForm.h"
 #include "engine/TurnOrder.h"
+#include "layout/TableCodes.h"
 #include "platform/Services.h"
 
 #include <stdexcept>

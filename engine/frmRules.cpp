@@ -5,8 +5,8 @@
 
 #include "common/Shared.h"
 #include "engine/Flow.h"
-#include "engine/TableCodes.h"
 #include "engine/TableForm.h"
+#include "layout/TableCodes.h"
 #include "platform/Services.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "common/Shared.h"
 #include "engine/Flow.h"
 #include "engine/GameOnTable.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "net/NetCodec.h"
 #include "net/NetRows.h"
 #include "net/NetShow.h"

@@ -6,7 +6,7 @@
 #include "engine/Flow.h"
 #include "engine/Model.h"
 #include "engine/Seats.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "net/AvatarBook.h"
 #include "net/Joining.h"
 #include "net/NetCodec.h"

@@ -4,8 +4,8 @@
 #include "engine/TableForm.h"
 #include "net/NetState.h"
 #include "platform/Services.h"
+#include "table/LayoutApply.h"
 #include "table/LayoutGameSize.h"
-#include "table/LayoutPlan.h"
 
 #include <QApplication>
 

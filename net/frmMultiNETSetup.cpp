@@ -6,8 +6,8 @@
 
 #include "common/Shared.h"
 #include "engine/Seats.h"
-#include "engine/TableCodes.h"
 #include "engine/TableForm.h"
+#include "layout/TableCodes.h"
 #include "media/CommentSets.h"
 #include "media/MediaLists.h"
 #include "media/MediaState.h"

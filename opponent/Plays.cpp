@@ -8,7 +8,7 @@
 #include "engine/SeatTable.h"
 #include "engine/Seats.h"
 #include "engine/Stats.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "opponent/OnlineSeat.h"
 #include "opponent/OppState.h"
 #include "platform/Services.h"

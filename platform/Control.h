@@ -2,6 +2,8 @@
 // A control of the kit: its position in the window's scale unit (pixels, or twips
 // at 15 to a pixel), its look, and Qt's mouse events turned into handler calls with
 // Index, Button, Shift and X, Y.
+#include "layout/Twips.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -14,14 +16,9 @@
 
 namespace platform {
 
-constexpr double kTwipsPerPixel = 15.0;
-// Whole pixels in twips, and whole twips in pixels cut toward zero.
-constexpr int TwipsOfPx(int px) {
-    return static_cast<int>(px * kTwipsPerPixel);
-}
-constexpr int PxOfTwips(int twips) {
-    return static_cast<int>(twips / kTwipsPerPixel);
-}
+using units::kTwipsPerPixel;
+using units::PxOfTwips;
+using units::TwipsOfPx;
 enum ScaleMode : int { vbTwips = 1, vbPixels = 3 };
 
 // Colours are 0x00BBGGRR.

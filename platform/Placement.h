@@ -1,6 +1,8 @@
 #pragma once
 // Where a window goes on the desktop. Positions are of the whole window, title bar and
 // borders included, as the window manager draws them; screen pixels.
+#include "layout/FrameKept.h"
+
 #include <QMargins>
 #include <QRect>
 
@@ -16,9 +18,6 @@ QRect FreeAreaAt(const QPoint& at);
 // `guess` before that; none round a window without one.
 QMargins FrameMarginsOf(const QWidget* window, const QMargins& guess = {});
 
-// The frame of a window of client size `client` with frame `margins` put with its
-// top-left at `wanted`, moved into `area` as far as it fits there (its top-left corner
-// stays in the area whatever its size, so its title bar can always be reached).
-QRect FrameKeptIn(const QRect& area, const QPoint& wanted, const QSize& client, const QMargins& margins);
+using placement::FrameKeptIn;
 
 } // namespace platform

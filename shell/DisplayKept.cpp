@@ -7,7 +7,7 @@
 #include "shell/Utilities.h"
 #include "table/Display.h"
 #include "table/Layout.h"
-#include "table/LayoutPlan.h"
+#include "table/LayoutApply.h"
 #include "table/TableState.h"
 #include "table/WindowPlaces.h"
 

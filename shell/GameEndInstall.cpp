@@ -12,8 +12,8 @@
 #include "shell/ShellState.h"
 #include "table/CardFlow.h"
 #include "table/Flash.h"
+#include "table/LayoutApply.h"
 #include "table/LayoutGameSize.h"
-#include "table/LayoutPlan.h"
 #include "table/Piles.h"
 #include "table/TableState.h"
 

@@ -11,9 +11,9 @@
 #include "engine/RuleMessages.h"
 #include "engine/SeatTable.h"
 #include "engine/Stats.h"
-#include "engine/TableCodes.h"
 #include "engine/TableForm.h"
 #include "engine/frmRules.h"
+#include "layout/TableCodes.h"
 #include "platform/Services.h"
 #include "shell/KeyCommand.h"
 #include "shell/SaveWarning.h"
@@ -30,8 +30,8 @@
 #include "table/LayoutGameSize.h"
 #include "table/Panel.h"
 #include "table/TableState.h"
-#include "table/frmCounter.h"
 #include "table/WindowPlaces.h"
+#include "table/frmCounter.h"
 
 MenuState Menu;
 MenuWindowsT MenuWin;

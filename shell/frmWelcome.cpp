@@ -1,7 +1,7 @@
 #include "shell/frmWelcome.h"
 #include "common/Shared.h"
-#include "engine/TableCodes.h"
 #include "engine/TableForm.h"
+#include "layout/TableCodes.h"
 #include "platform/Services.h"
 #include "shell/Profile.h"
 #include "shell/ShellState.h"

@@ -5,7 +5,7 @@
 #include "engine/GameOnTable.h"
 #include "engine/Model.h"
 #include "engine/SeatTable.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "table/Paint.h"
 #include "table/frmCounter.h"
 

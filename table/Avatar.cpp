@@ -2,10 +2,10 @@
 #include "common/Shared.h"
 #include "common/SoundFiles.h"
 #include "engine/Model.h"
-#include "engine/TableCodes.h"
+#include "layout/KeepClear.h"
+#include "layout/TableCodes.h"
 #include "platform/Services.h"
 #include "table/DefaultArt.h"
-#include "table/KeepClear.h"
 #include "table/TableState.h"
 
 #include <algorithm>

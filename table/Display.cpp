@@ -3,15 +3,15 @@
 #include "common/TextForm.h"
 #include "engine/Flow.h"
 #include "engine/SeatTable.h"
-#include "engine/TableCodes.h"
+#include "layout/KeepClear.h"
+#include "layout/TableCodes.h"
 #include "platform/OnTop.h"
 #include "platform/Services.h"
 #include "platform/StatusBar.h"
 #include "table/Avatar.h"
 #include "table/Design.h"
-#include "table/KeepClear.h"
 #include "table/Layout.h"
-#include "table/LayoutPlan.h"
+#include "table/LayoutApply.h"
 #include "table/Paint.h"
 #include "table/Piles.h"
 #include "table/Redraw.h"
@@ -30,14 +30,6 @@ bool DialogOpen() {
 }
 
 } // namespace
-
-int Display_FittedWidthTw(int screenWidthTw) {
-    return screenWidthTw <= 15360 ? screenWidthTw : 16665;
-}
-
-int CenterSnapWidthOf(int spacing) {
-    return RoundEven(71 - (71 - (spacing - 71)) / 2.0);
-}
 
 void Display_Install() {
     DisplayChangeHook = Display_ChangeImpl;

@@ -8,7 +8,7 @@
 #include "engine/Model.h"
 #include "engine/Plays.h"
 #include "engine/RuleMessages.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "table/Guard.h"
 #include "table/HandOrder.h"
 #include "table/Paint.h"

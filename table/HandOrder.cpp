@@ -6,7 +6,7 @@
 #include "engine/Model.h"
 #include "engine/SeatTable.h"
 #include "engine/Seats.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "platform/Services.h"
 #include "table/Animate.h"
 #include "table/Paint.h"

@@ -4,7 +4,7 @@
 #include "engine/GameOnTable.h"
 #include "engine/Model.h"
 #include "engine/SeatTable.h"
-#include "table/LayoutPlan.h"
+#include "table/LayoutApply.h"
 #include "table/Piles.h"
 #include "table/TableState.h"
 

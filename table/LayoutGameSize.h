@@ -1,6 +1,6 @@
 #pragma once
 // A change of game size: the pile and deck tables of the new size and the table laid out for it.
-#include "table/LayoutPlan.h"
+#include "layout/LayoutPlan.h"
 
 #include <QString>
 

@@ -6,11 +6,11 @@
 #include "common/SoundFiles.h"
 #include "common/TextForm.h"
 #include "engine/SeatTable.h"
-#include "engine/TableCodes.h"
+#include "layout/LayoutPlan.h"
+#include "layout/TableCodes.h"
 #include "platform/Services.h"
 #include "table/CardArt.h"
 #include "table/Design.h"
-#include "table/LayoutPlan.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "engine/RuleMessages.h"
 #include "engine/SeatTable.h"
 #include "engine/Seats.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "platform/Services.h"
 #include "table/Guard.h"
 #include "table/Paint.h"

@@ -3,6 +3,7 @@
 // and on the other seats' places, the sound-level announcement, and the gathering
 // of a seat's cards for a stalemate recovery.
 #include "engine/Model.h"
+#include "layout/Design.h"
 #include "table/TableState.h"
 
 #include <QImage>
@@ -10,8 +11,8 @@
 
 using Places = ControlArray<PictureBox>;
 
-// The panel's designed width (pixels); a narrower window shrinks it, icons and all.
-inline constexpr int kPanelWidth = 660;
+// The panel's designed width (pixels).
+inline constexpr int kPanelWidth = int(design::kPanel.w);
 // The icons of the panel, left to right.
 enum PanelIcon : int { kIconNone = 0, kIconGame = 1, kIconOptions = 2, kIconInternet = 3, kIconHelp = 4 };
 // The icon under a press at x, y of the panel (kIconNone off the icon row).

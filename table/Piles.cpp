@@ -5,7 +5,7 @@
 #include "common/Shared.h"
 #include "common/TextForm.h"
 #include "engine/SeatTable.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "table/Layout.h"
 #include "table/Paint.h"
 

@@ -7,7 +7,7 @@
 #include "engine/GameOnTable.h"
 #include "engine/SeatTable.h"
 #include "engine/Seats.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "platform/Control.h"
 #include "platform/Services.h"
 #include "table/Paint.h"

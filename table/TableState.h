@@ -3,6 +3,7 @@
 // exist, and the pictures the table paints from.
 #include "common/BArray.h"
 #include "engine/TableForm.h"
+#include "layout/LayoutState.h"
 #include "table/TableHooks.h"
 
 #include <QHash>
@@ -25,41 +26,11 @@ struct PictureStore {
     QImage imgALL;                  // the face sheet of the current sheet deck
 };
 
-struct TableState {
-    int CardWidth = 71;
-    int CardHeight = 96;
-    static constexpr int CardStep = 80;
-    int ScreenWidthTwips = 12000;
-    int ScreenHeightTwips = 9000;
-    bool LargeFonts = false;
-
-    // The layout grid (pixels).
-    int Seat2Top = 0, Seat2SideLeft = 0, HumanTop = 0, Seat2HandTop = 0, HumanHandLeft = 0, Seat2HandLeft = 0;
-    int HumanHoldTop = 0, OppHoldTop = 0, HumanHoldLeft = 0, Seat2HoldLeft = 0, CenterTop = 0, CenterLeft = 0;
-    // Raised positions of the human's rows.
-    int UpSideTop = 0, UpHoldTop = 0, UpSeat2HoldTop = 0;
-
-    // Which run-time places exist.
-    bool FourthCenterLoaded = false, Seat3Loaded = false, Seat4Loaded = false;
+// The layout's state as applied, and the rest of the table's presentation.
+struct TableState : LayoutState {
     bool ResizeLock = false;
-    bool SmallDisplay = false;
-    // The small display was taken because the standard one does not fit, not chosen.
-    bool DisplayForced = false;
-    // Three or four players: the factors the small display was scaled by, across and down, to fit
-    // a narrow window.
-    double TableShrink = 1, TableShrinkDown = 1;
-    // What the table's fonts are scaled by, against the sizes the player chose.
-    double FontScale = 1;
-    bool HoldFramesMade = false;
-
-    // Window measures: spacing of the center piles and the snap width of a drop on them.
-    int CenterSpacing = 82;
-    int CenterSnapWidth = 41;
-    int FormWidth = 0, FormHeight = 0; // twips
     int TitleBarHeight = 0;
     int SavedWindowState = 0;
-    // The two display entries of the popup menu: caption and enabled.
-    bool DisplayEntryEnabled[2] = {true, true};
     int BackgroundIndex = 0, BackgroundCount = 0;
     bool BackgroundStretch = false;
     int OppShown = 1;
@@ -73,21 +44,6 @@ struct TableState {
     // Avatars: the personality's own picture, the one the player's settings keep,
     // the pointer at the last plain release over the avatar.
     QString PersonDefaultAvatar, ChosenAvatar;
-    // The avatar's box as the layout rule puts it (pixels), before it gives way to the cards.
-    QRectF AvatarRule;
-    // An opponent's name moved from under its side stack, by seat: the top the layout gave
-    // it and the top it was moved to (pixels), so a rescaling starts from the layout's.
-    struct NameMove {
-        bool moved = false;
-        double from = 0, to = 0;
-    };
-    std::array<NameMove, 5> NameMoves{};
-    // The message label's font made smaller where the longest notice fits nowhere at the size the
-    // player chose: that size and the one shown (points), so the next fitting starts from the chosen.
-    struct NoticeShrink {
-        double chosen = 0, shown = 0;
-    };
-    NoticeShrink NoticeFont;
     int SlapX = 0, SlapY = 0;
 
     // The hold-pile viewer's state.

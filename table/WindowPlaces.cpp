@@ -1,7 +1,7 @@
 #include "table/WindowPlaces.h"
-#include "table/BesidePlan.h"
+#include "layout/BesidePlan.h"
+#include "table/LayoutApply.h"
 #include "table/LayoutGameSize.h"
-#include "table/LayoutPlan.h"
 
 #include "common/Shared.h"
 #include "engine/SeatTable.h"

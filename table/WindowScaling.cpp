@@ -1,7 +1,7 @@
 #include "table/WindowScaling.h"
 
 #include "common/Shared.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "platform/OnTop.h"
 #include "table/TableState.h"
 

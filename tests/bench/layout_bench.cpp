@@ -1,6 +1,6 @@
 // The cost of working out the table's layout, and of asking again for a plan already made.
 #include "platform/Control.h"
-#include "table/LayoutPlan.h"
+#include "table/LayoutApply.h"
 #include "tests/bench/HeadlessGame.h"
 
 #include <QApplication>

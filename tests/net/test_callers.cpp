@@ -4,7 +4,7 @@
 #include "common/NetCodes.h"
 #include "engine/Exchange.h"
 #include "engine/GameOnTable.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "net/Callers.h"
 #include "net/InternetSetup.h"
 #include "net/Joining.h"

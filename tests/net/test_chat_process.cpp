@@ -4,7 +4,7 @@
 #include "common/Shared.h"
 #include "engine/Flow.h"
 #include "engine/Model.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "net/ChatLines.h"
 #include "net/ChatProcess.h"
 #include "net/ChatState.h"

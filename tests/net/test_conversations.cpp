@@ -5,7 +5,7 @@
 #include "common/NetCodes.h"
 #include "common/Shared.h"
 #include "engine/Model.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "net/Joining.h"
 #include "net/NetHooks.h"
 #include "net/NetInstall.h"

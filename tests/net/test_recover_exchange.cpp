@@ -1,7 +1,7 @@
 // The snapshot exchange on the host against a scripted remote: notice, layout, RC with
 // the table, the answer, RS; a remote lost before its answer ends it without RS.
 #include "common/NetCodes.h"
-#include "engine/TableCodes.h"
+#include "layout/TableCodes.h"
 #include "net/NetCodec.h"
 #include "net/NetInstall.h"
 #include "net/NetSockets.h"

@@ -2,8 +2,8 @@
 // it sits in seat 1, in the current and the older layout; damaged ones refused whole.
 #include "common/TextForm.h"
 #include "engine/Seats.h"
-#include "engine/TableCodes.h"
 #include "engine/TurnOrder.h"
+#include "layout/TableCodes.h"
 #include "net/NetCodec.h"
 #include "net/Recover.h"
 #include "net/Snapshot.h"

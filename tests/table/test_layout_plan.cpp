@@ -1,14 +1,14 @@
 // The layout plan on every screen, game size and display size: everything in the window, and
 // nothing on anything else but where the table lays one thing over another on purpose.
+#include "layout/LayoutGrid.h"
+#include "layout/LayoutGridFrames.h"
+#include "layout/LayoutGridLabels.h"
+#include "layout/LayoutGridNotice.h"
+#include "layout/LayoutGridPlan.h"
+#include "layout/LayoutGridShrink.h"
+#include "layout/TableCodes.h"
 #include "table/Design.h"
-#include "engine/TableCodes.h"
-#include "table/LayoutGrid.h"
-#include "table/LayoutGridFrames.h"
-#include "table/LayoutGridLabels.h"
-#include "table/LayoutGridNotice.h"
-#include "table/LayoutGridPlan.h"
-#include "table/LayoutGridShrink.h"
-#include "table/LayoutPlan.h"
+#include "table/LayoutApply.h"
 #include "table/Pictures.h"
 #include "tests/table/test_layout_support.h"
 
@@ -319,7 +319,7 @@ QString PlanText(const LayoutPlan& plan) {
                    .arg(c.visible)
                    .arg(c.fontSize)
                    .arg(c.stack);
-    const TableState& s = plan.state;
+    const LayoutState& s = plan.state;
     return out + QStringLiteral("card %1x%2 mode %3 window %4x%5 center %6,%7 shrink %8\n")
                      .arg(s.CardWidth)
                      .arg(s.CardHeight)

@@ -1,5 +1,5 @@
-#include "engine/TableCodes.h"
-#include "table/LayoutPlan.h"
+#include "layout/LayoutPlan.h"
+#include "layout/TableCodes.h"
 #include "table/Pictures.h"
 #include "table/Redraw.h"
 #include "tests/table/test_layout_support.h"
