@@ -107,6 +107,14 @@ void ListenFailed(int number, const QString& description) {
     NetHooks.NetCleanUp();
 }
 
+// What the table knows of the peer on an element: its row, its count and name, its unread lines.
+void ForgetPeer(int element) {
+    const auto i = static_cast<size_t>(element);
+    Row(element) = NetSocketRow{};
+    Net.Counted[i] = Net.Named[i] = false;
+    Net.NetBuffer[i].clear();
+}
+
 } // namespace
 
 void NetHostListen() {
@@ -197,13 +205,10 @@ void Net_RejectConnection(int element) {
     if (element < 1 || element > kLastElement) return;
     const auto i = static_cast<size_t>(element);
     if (Net.Counted[i] && Com.NetGame > 0 && Com.NetGame != kNetGameConnecting) --Com.NetGame;
-    Net.Counted[i] = false;
     if (element <= Net.NetSockCount && Alive(element)) {
         Write(element, Msg_SY(1, QStringLiteral("GRULM: So you want to play with us? Sorry I'm busy!")));
         Write(element, Msg_Bare(kNetLost));
-        Row(element) = NetSocketRow{};
-        Net.Named[i] = false;
-        Net.NetBuffer[i].clear();
+        ForgetPeer(element);
         const int ticket = Net.Refusing[i] = ++Net.RefusalTicket;
         platform::Later(static_cast<int>(2 * kRejectPause * 1000), &Winsock1(), "Winsock1_Close",
                         [element, ticket] {
@@ -228,11 +233,8 @@ void Net_FreeElement(int element) {
         if (ws.Exists(element)) ws.Unload(element);
         --Net.NetSockCount;
     }
-    Row(element) = NetSocketRow{};
-    Net.Counted[static_cast<size_t>(element)] = false;
-    Net.Named[static_cast<size_t>(element)] = false;
+    ForgetPeer(element);
     Net.Refusing[static_cast<size_t>(element)] = 0;
-    Net.NetBuffer[static_cast<size_t>(element)].clear();
 }
 
 void NetCloseClient() {
