@@ -19,7 +19,7 @@ set(VORNHELM_PCH_HEADERS
 # A library of one empty file whose work is to make the precompiled header.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/vornhelm_pch.cpp CONTENT "// The precompiled header's own unit.\n")
 add_library(vornhelm_pch STATIC ${CMAKE_BINARY_DIR}/vornhelm_pch.cpp)
-target_link_libraries(vornhelm_pch PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Multimedia Qt6::Network)
+target_link_libraries(vornhelm_pch PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network)
 target_precompile_headers(vornhelm_pch PRIVATE ${VORNHELM_PCH_HEADERS})
 
 # Gives every library and program in `dir` and below that has no precompiled header of its own

@@ -1,29 +1,24 @@
 #include "platform/Services.h"
 #include "platform/Controls.h"
+#include "platform/PulseOutput.h"
 #include "platform/RegularFile.h"
 #include "platform/TestServices.h"
 #include "platform/WaveFile.h"
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QAudioOutput>
-#include <QAudioSink>
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
-#include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
-#include <QUrl>
 #include <chrono>
 #include <cmath>
+#include <malloc.h>
 #include <thread>
 
 namespace platform {
@@ -165,113 +160,51 @@ void Dialog_Attach(QWidget* dialog) {
 
 namespace {
 
-// One sound on its way to the output: the checked samples and the sink that pulls them.
-class SoundVoice {
-  public:
-    SoundVoice(const QAudioDevice& device, const QAudioFormat& format, const QByteArray& samples)
-        : sink_(device, format) {
-        buffer_.setData(samples);
-        buffer_.open(QIODevice::ReadOnly);
-        sink_.start(&buffer_);
-    }
-    ~SoundVoice() { sink_.stop(); }
-    SoundVoice(const SoundVoice&) = delete;
-    SoundVoice& operator=(const SoundVoice&) = delete;
-    // The output is taking samples, or has taken them all and plays out what it holds.
-    bool Sounding() const {
-        return sink_.state() == QAudio::ActiveState || sink_.state() == QAudio::IdleState;
-    }
+constexpr int kOwnMemoryBytes = 128 * 1024;
 
-  private:
-    QBuffer buffer_;
-    QAudioSink sink_;
-};
+// A sound of a server that no longer answers is not waited on past its own length and this.
+constexpr qint64 kPlaySyncSlackMs = 2000;
+constexpr int kPlaySyncSliceMs = 10;
 
-QAudioFormat SoundFormat(const WaveSound& wave) {
-    QAudioFormat f;
-    f.setSampleRate(wave.rate);
-    f.setChannelCount(wave.channels);
-    switch (wave.kind) {
-    case WaveSamples::UInt8:
-        f.setSampleFormat(QAudioFormat::UInt8);
-        break;
-    case WaveSamples::Int16:
-        f.setSampleFormat(QAudioFormat::Int16);
-        break;
-    case WaveSamples::Int32:
-        f.setSampleFormat(QAudioFormat::Int32);
-        break;
-    case WaveSamples::Float:
-        f.setSampleFormat(QAudioFormat::Float);
-        break;
-    }
-    return f;
-}
-
-// Each sound is read and checked here and handed to the output as samples: the toolkit's
-// own sound effect loads a file in the background and, on a damaged one, never finishes
-// loading, and every later sound waits on it.
+// Each sound is read and checked here and handed to the output as samples, the music on a
+// voice of its own: a damaged, huge or odd file, or a pipe in a file's place, is passed over
+// without a word and without a wait.
 class RealSound : public Sound {
   public:
-    ~RealSound() override {
-        voice_.reset();
-        player_.reset();
-        out_.reset();
-    }
-    bool PlayAsync(const QString& path) override {
-        voice_.reset(); // a new sound cuts the previous one
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull()) return false;
-        QFile file;
-        WaveSound wave;
-        // A damaged or foreign file, or a pipe in a file's place, is passed over without a word.
-        if (!RegularFile_OpenRead(file, path) || WaveFile_Read(file, &wave) != WaveFault::None) return false;
-        const QAudioFormat format = SoundFormat(wave);
-        if (!device.isFormatSupported(format)) return false;
-        voice_ = std::make_unique<SoundVoice>(device, format, wave.samples);
-        seconds_ = static_cast<double>(wave.samples.size()) / format.bytesForDuration(1000000);
-        return voice_->Sounding();
-    }
+    bool PlayAsync(const QString& path) override { return Start(SoundVoice::Sounds, path); }
     bool PlaySync(const QString& path) override {
         if (!PlayAsync(path)) return false;
-        const SoundVoice* voice = voice_.get();
-        // The output takes the samples long before they are heard: the sound's own length is the wait.
-        const auto length = static_cast<qint64>(seconds_ * 1000);
+        const VoiceReport started = out_.Report(SoundVoice::Sounds);
+        const qint64 limit = lengthMs_ + kPlaySyncSlackMs;
         QElapsedTimer t;
         t.start();
-        // Handlers run meanwhile and may start another sound, which ends this one.
-        while (voice_.get() == voice && voice->Sounding() && t.elapsed() < length) {
+        for (;;) {
+            // Handlers run meanwhile and may start another sound, which ends this one.
+            const VoiceReport now = out_.Report(SoundVoice::Sounds);
+            if (now.serial != started.serial || !now.sounding || t.elapsed() > limit) return true;
             QEventLoop loop;
-            QTimer::singleShot(10, &loop, &QEventLoop::quit);
+            QTimer::singleShot(kPlaySyncSliceMs, &loop, &QEventLoop::quit);
             loop.exec();
         }
-        return true;
     }
-    void Stop() override { voice_.reset(); }
-    bool PlayMusic(const QString& path) override {
-        if (QMediaDevices::defaultAudioOutput().isNull()) return false;
-        if (!player_) {
-            player_ = std::make_unique<QMediaPlayer>();
-            out_ = std::make_unique<QAudioOutput>();
-            player_->setAudioOutput(out_.get());
-        }
-        player_->setSource(QUrl::fromLocalFile(path));
-        player_->play();
-        return true;
-    }
-    void StopMusic() override {
-        if (player_) player_->stop();
-    }
-    bool MusicPlaying() override {
-        return player_ && player_->playbackState() == QMediaPlayer::PlayingState &&
-               player_->error() == QMediaPlayer::NoError;
-    }
+    void Stop() override { out_.Stop(SoundVoice::Sounds); }
+    bool PlayMusic(const QString& path) override { return Start(SoundVoice::Music, path); }
+    void StopMusic() override { out_.Stop(SoundVoice::Music); }
+    bool MusicPlaying() override { return out_.Report(SoundVoice::Music).sounding; }
+    VoiceReport Report(SoundVoice voice) override { return out_.Report(voice); }
 
   private:
-    std::unique_ptr<SoundVoice> voice_;
-    double seconds_ = 0;
-    std::unique_ptr<QMediaPlayer> player_;
-    std::unique_ptr<QAudioOutput> out_;
+    bool Start(SoundVoice voice, const QString& path) {
+        out_.Stop(voice); // a new sound cuts the previous one, also when it cannot play itself
+        QFile file;
+        WaveSound wave;
+        if (!RegularFile_OpenRead(file, path) || WaveFile_Read(file, &wave) != WaveFault::None) return false;
+        const qint64 perSecond = static_cast<qint64>(wave.rate) * wave.channels * WaveFile_SampleBytes(wave.kind);
+        lengthMs_ = wave.samples.size() * 1000 / perSecond;
+        return out_.Play(voice, wave);
+    }
+    PulseOutput out_;
+    qint64 lengthMs_ = 0;
 };
 
 class RealScreen : public Screen {
@@ -316,6 +249,11 @@ void ReleaseServices() {
 }
 
 void InstallRealServices() {
+    // Pictures and sounds of this size and more get memory of their own, given back when they go.
+    // The allocator's sliding threshold would put them on the heap once a larger block had been
+    // freed, and the heap keeps the room freed below any block still held: a sound on its way to
+    // the server held a few megabytes of pictures long gone.
+    mallopt(M_MMAP_THRESHOLD, kOwnMemoryBytes);
     // Whatever way a program ends, the sound goes while the application object lives.
     static const bool released = [] {
         qAddPostRoutine(ReleaseServices);

@@ -50,6 +50,19 @@ class MessageBoxes {
     virtual int Show(const QString& text, int style, const QString& title) = 0;
 };
 
+// The voices that sound at once: a sound cuts the sound before it, never the music.
+enum class SoundVoice { Sounds, Music };
+inline constexpr int kSoundVoices = 2;
+
+// What a voice did with the last sound it was given.
+struct VoiceReport {
+    int serial = 0;         // counts the sounds the voice was given
+    qint64 bytes = 0;       // the sound's samples
+    qint64 fed = 0;         // of them, handed to the sound server
+    bool sounding = false;  // on its way to the server or still playing there
+    bool playedOut = false; // the server played it to its end
+};
+
 class Sound {
   public:
     virtual ~Sound() = default;
@@ -58,10 +71,12 @@ class Sound {
     // Plays a sound file to its end.
     virtual bool PlaySync(const QString& path) = 0;
     virtual void Stop() = 0;
+    // Starts a piece of music on a voice of its own; the sounds play over it.
     virtual bool PlayMusic(const QString& path) = 0;
     virtual void StopMusic() = 0;
     // True while music plays.
     virtual bool MusicPlaying() { return false; }
+    virtual VoiceReport Report(SoundVoice) { return {}; }
 };
 
 class Screen {
@@ -105,8 +120,7 @@ void InstallRealServices();
 std::unique_ptr<Sound> MakeRealSound();
 // The program's clock alone, for a test whose waits run on real time.
 std::unique_ptr<Clock> MakeRealClock();
-// Ends every service. The audio output and the music player must go while the application
-// object still lives: after it, the toolkit's sound system is gone and they crash.
+// Ends every service; the sound output's connection to the sound server closes here.
 void ReleaseServices();
 
 // A message box or file dialog belongs to the window the player is using (the one active, else

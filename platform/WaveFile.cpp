@@ -63,12 +63,11 @@ bool WaveTakeFormat(const QByteArray& fmt, WaveSound* wave) {
     return true;
 }
 
-int WaveFrameBytes(const WaveSound& w) {
-    const int sample = w.kind == WaveSamples::UInt8 ? 1 : w.kind == WaveSamples::Int16 ? 2 : 4;
-    return sample * w.channels;
-}
-
 } // namespace
+
+int WaveFile_SampleBytes(WaveSamples kind) {
+    return kind == WaveSamples::UInt8 ? 1 : kind == WaveSamples::Int16 ? 2 : 4;
+}
 
 WaveFault WaveFile_Read(QIODevice& in, WaveSound* out) {
     const qint64 size = in.size();
@@ -95,7 +94,7 @@ WaveFault WaveFile_Read(QIODevice& in, WaveSound* out) {
             haveFormat = true;
         } else if (id == "data") {
             if (!haveFormat) return WaveFault::Format;
-            const qint64 whole = length - length % WaveFrameBytes(wave);
+            const qint64 whole = length - length % (WaveFile_SampleBytes(wave.kind) * wave.channels);
             if (whole > kWaveMaxSamples) return WaveFault::TooLarge;
             wave.samples = in.read(whole);
             if (wave.samples.size() != whole) return WaveFault::Truncated;

@@ -31,6 +31,9 @@ inline constexpr qint64 kWaveMaxSamples = 64LL << 20;
 // of names); a file of millions of empty ones would hold the table while each is read.
 inline constexpr int kWaveMaxChunks = 64;
 
+// The bytes of one sample of `kind`.
+int WaveFile_SampleBytes(WaveSamples kind);
+
 // Reads the sound from an open, seekable device; `out` is filled only without a fault.
 WaveFault WaveFile_Read(QIODevice& in, WaveSound* out);
 

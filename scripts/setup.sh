@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libgtest-dev libbenchmark-dev
-          fonts-dejavu-core gstreamer1.0-plugins-good gstreamer1.0-pulseaudio)
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev libpulse-dev libgtest-dev libbenchmark-dev
+          fonts-dejavu-core)
 # The window-manager tests run their own X server and window manager; playing needs neither.
 if [ "${VORNHELM_TEST_PACKAGES:-0}" = 1 ]; then packages+=(xvfb openbox); fi
 # The tests' own sound server, when the machine runs none (a desktop has its own).

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: once as a normal build,
 # once under AddressSanitizer and UndefinedBehaviorSanitizer. The sound tests play
-# through a sound server: when none runs, a private one with a null sink (no speakers)
-# is started here for the tests and stopped at the end.
+# through private sound servers with a null sink (no speakers), PulseAudio's: it is
+# installed here unless the machine runs a sound server of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen VORNHELM_TEST_PACKAGES=1
 source scripts/sound-server.sh
 
-sound_server_running || export VORNHELM_NEEDS_PULSEAUDIO=1
+command -v pulseaudio >/dev/null 2>&1 || sound_server_running || export VORNHELM_NEEDS_PULSEAUDIO=1
 # Line tables are all the debug information a failing test's stack trace needs; the full one
 # costs a fifth of the build.
 debug=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1)

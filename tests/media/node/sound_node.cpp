@@ -1,10 +1,13 @@
-// The program with its real sound, played through whatever sound server the machine
-// has (the tests give it a null sink): the start-up with its intro music, every game
-// sound, damaged sound files, a whole game between computer seats with all sounds on and
-// two of the opponent's sounds damaged, and the player closing the window. Prints what
-// it found and ends with status 0 when every sound that should play played, every
-// damaged one was passed over at once and nothing waited.
-//   sound_node        (HOME and the XDG folders name a fresh home)
+// The program with its real sound, on a private sound server of its own (PulseAudio with a null
+// sink, scripts/sound-server.sh) that it starts, kills and starts again: the start with no server,
+// the intro music once the server is there, every game sound, damaged sound files and intro
+// files, the server killed mid-music and mid-sound and started again with Home pressed between,
+// a whole game between computer seats with all sounds on and two of the opponent's sounds damaged,
+// and the player closing the window, with the server there or killed just before. Prints what it
+// found and ends with status 0 when every sound that should play played, every damaged one was
+// passed over, and nothing waited on a server that had gone; status 77 when it cannot start a
+// sound server.
+//   sound_node [--server-gone-at-exit]     (HOME and the XDG folders name a fresh home)
 #include "app/Wiring.h"
 #include "common/Shared.h"
 #include "engine/Deal.h"
@@ -16,6 +19,7 @@
 #include "opponent/TurnLoop.h"
 #include "platform/TestServices.h"
 #include "shell/Folders.h"
+#include "shell/KeyCommand.h"
 #include "shell/ShellHooks.h"
 #include "shell/Startup.h"
 #include "shell/frmWelcome.h"
@@ -28,11 +32,25 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
 #include <cstdio>
 
 namespace {
+
+using platform::SoundVoice;
+
+// Hang limits, more than ten times the slowest seen under the sanitizers on a loaded machine (in
+// brackets). Nothing is judged by how long it took; these only end a wait that would never end.
+constexpr int kServerUpLimitMs = 5000; // a server started takes its socket (0.11 s)
+constexpr int kVoiceLimitMs = 5000;    // a voice reaches the server, or notes that it has gone (0.11 s)
+constexpr int kHomeLimitMs = 15000;    // Homes until the intro reaches a server come back (1.3 s)
+constexpr int kHomeRetryMs = 200;      // between two Homes while the output waits to try the server again
+constexpr int kHomeKey = 36;            // Windows key code
 
 int failures = 0;
 
@@ -40,6 +58,55 @@ void Check(bool ok, const QString& what) {
     std::fprintf(stderr, "%s %s\n", ok ? "ok" : "FAIL", qPrintable(what));
     if (!ok) ++failures;
 }
+
+void RealWait(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Lets events run until `done`; false when it never came.
+bool Until(const std::function<bool()>& done, int limitMs) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > limitMs) return false;
+        RealWait(5);
+    }
+    return true;
+}
+
+// The node's own sound server, started as scripts/sound-server.sh runs one, killed as a crash
+// would end it (SIGKILL) and started again on the same socket.
+class PrivateServer {
+  public:
+    bool Usable() const {
+        return dir_.isValid() && !QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty();
+    }
+    QString Socket() const { return dir_.path() + QStringLiteral("/pulse/native"); }
+    bool Start() {
+        proc_.setStandardOutputFile(QProcess::nullDevice());
+        proc_.setStandardErrorFile(dir_.path() + QStringLiteral("/log"));
+        proc_.start(QStringLiteral("bash"), {QStringLiteral(SOUND_SERVER_SCRIPT), QStringLiteral("run"), dir_.path()});
+        return proc_.waitForStarted(kServerUpLimitMs) && Until([this] { return Answers(); }, kServerUpLimitMs);
+    }
+    void Kill() {
+        proc_.kill();
+        proc_.waitForFinished(kServerUpLimitMs);
+    }
+    ~PrivateServer() { Kill(); }
+
+  private:
+    bool Answers() const {
+        QLocalSocket s;
+        s.connectToServer(Socket());
+        return s.waitForConnected(100);
+    }
+    QTemporaryDir dir_{QStringLiteral("/tmp/vornhelm-node-sound.XXXXXX")};
+    QProcess proc_;
+};
+
+PrivateServer* server = nullptr;
 
 // Pauses pass at once; a wait lets pending events run, as the test clock does.
 class NodeClock : public platform::Clock {
@@ -76,6 +143,7 @@ class NodeSound : public platform::Sound {
     bool PlayMusic(const QString& path) override { return real_->PlayMusic(path); }
     void StopMusic() override { real_->StopMusic(); }
     bool MusicPlaying() override { return real_->MusicPlaying(); }
+    platform::VoiceReport Report(SoundVoice voice) override { return real_->Report(voice); }
     int started = 0;
     QStringList passed;
 
@@ -94,10 +162,8 @@ NodeSound& Sound() {
     return static_cast<NodeSound&>(*platform::Svc().sound);
 }
 
-void RealWait(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+platform::VoiceReport Voice(SoundVoice voice) {
+    return Sound().Report(voice);
 }
 
 // The damaged files a user's folder may hold: empty, a header cut short, a data length
@@ -109,42 +175,120 @@ QList<QPair<QString, QByteArray>> Damaged() {
     return {{"zero.wav", QByteArray()}, {"cut.wav", good.left(20)}, {"huge.wav", huge}};
 }
 
+QByteArray ReadFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
 }
 
-void PlayMusic() {
-    Check(Music_PlayIntro() == QLatin1String(kMusicSuccess), "the intro music starts");
-    // The player reports a missing decoder or output a little after it starts.
-    RealWait(500);
-    Check(MP3_IsPlaying(), "the intro music still plays after half a second");
+// The player presses Home on the table: the intro again, and its box.
+void PressHome() {
+    Keys.KeyArmed = true;
+    KeyCommand(kHomeKey, 0);
+}
+
+bool MusicStops() {
+    return Until([] { return !MP3_IsPlaying(); }, kVoiceLimitMs);
+}
+
+// Home until the intro reaches the server: a Home just after the server went away is silent,
+// and the next one after a moment tries the server again.
+bool HomePlaysMusic() {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < kHomeLimitMs) {
+        PressHome();
+        if (Until([] { return Voice(SoundVoice::Music).fed > 0 || !MP3_IsPlaying(); }, kVoiceLimitMs) &&
+            Voice(SoundVoice::Music).fed > 0)
+            return true;
+        RealWait(kHomeRetryMs);
+    }
+    return false;
+}
+
+void StartWithoutServer() {
+    Check(Boot.Started, "the program starts with no sound server");
+    Music_PlayIntro();
+    Check(MusicStops(), "with no sound server the intro is silent and the table goes on");
+    Check(server->Start(), "the sound server starts");
+    Check(HomePlaysMusic(), "once the server is there, Home plays the intro");
 }
 
 void PlayGameSounds() {
     auto& sound = *platform::Svc().sound;
+    const int music = Voice(SoundVoice::Music).serial;
     for (int id = kGameSoundFirst; id <= kGameSoundLast; ++id)
         Check(sound.PlayAsync(GameSound_File(id)), QStringLiteral("game sound %1 starts").arg(id));
-    QElapsedTimer t;
-    t.start();
-    Check(sound.PlaySync(GameSound_File(123)) && t.elapsed() >= 150, "a sound plays to its end");
+    const bool played = sound.PlaySync(GameSound_File(123));
+    const platform::VoiceReport r = Voice(SoundVoice::Sounds);
+    Check(played && r.bytes > 0 && r.fed == r.bytes && r.playedOut && !r.sounding,
+          QStringLiteral("a sound plays to its end: %1 of %2 bytes played out").arg(r.fed).arg(r.bytes));
+    const platform::VoiceReport m = Voice(SoundVoice::Music);
+    Check(m.serial == music && (m.sounding || m.playedOut), "the sounds do not cut the music");
 }
 
 void PlayDamaged() {
     auto& sound = *platform::Svc().sound;
+    const QString intro = Music_IntroFile();
+    const QByteArray tune = ReadFile(intro);
     for (const auto& [name, bytes] : Damaged()) {
         const QString path = Com.UserPath + "Sounds/" + name;
         WriteFile(path, bytes);
-        QElapsedTimer t;
-        t.start();
         Check(!sound.PlayAsync(path) && !sound.PlaySync(path), name + " is passed over");
         Check(sound.PlayAsync(GameSound_File(118)), "the next sound after " + name + " starts");
-        Check(t.elapsed() < 2000, name + " holds nothing up");
+        // A player's own intro file, damaged the same way.
+        WriteFile(intro, bytes);
+        PressHome();
+        Check(!MP3_IsPlaying(), "an intro file like " + name + " is silence");
     }
     // A pipe in a sound's place: opening it to read would wait for a writer.
     PipeInPlace pipe(Com.UserPath + "Sounds/pipe.wav");
     Check(pipe.made && !sound.PlayAsync(Com.UserPath + "Sounds/pipe.wav"), "a pipe is passed over");
-    Check(!pipe.Waited(), "a pipe holds nothing up");
+    QFile::remove(intro);
+    PipeInPlace introPipe(intro);
+    PressHome();
+    Check(introPipe.made && !MP3_IsPlaying(), "a pipe in the intro's place is silence");
+    Check(!pipe.Waited() && !introPipe.Waited(), "a pipe holds nothing up");
+    QFile::remove(intro);
+    WriteFile(intro, tune);
+}
+
+// The server dies while the intro plays; Home and the sounds meet no server; it comes back.
+void LoseServerMidMusic() {
+    auto& sound = *platform::Svc().sound;
+    Check(HomePlaysMusic(), "the intro plays before the server goes");
+    server->Kill();
+    Check(MusicStops(), "the music ends with the server, and the table goes on");
+    sound.PlayAsync(GameSound_File(118));
+    sound.PlaySync(GameSound_File(123));
+    PressHome();
+    Check(MusicStops() && Until([] { return !Voice(SoundVoice::Sounds).sounding; }, kVoiceLimitMs),
+          "with the server gone, Home and the sounds are silent");
+    Check(server->Start(), "the sound server starts again");
+    Check(HomePlaysMusic(), "Home plays the intro again on the server that came back");
+}
+
+// The server dies while a long sound plays to its end: the wait for it ends with the server.
+void LoseServerMidSound() {
+    auto& sound = *platform::Svc().sound;
+    QTimer killer;
+    QObject::connect(&killer, &QTimer::timeout, [&killer] {
+        if (Voice(SoundVoice::Sounds).fed == 0) return;
+        killer.stop();
+        server->Kill();
+    });
+    killer.start(1);
+    const bool started = sound.PlaySync(GameSound_File(122));
+    const platform::VoiceReport r = Voice(SoundVoice::Sounds);
+    Check(started && !killer.isActive() && !r.playedOut && r.fed < r.bytes && !r.sounding,
+          QStringLiteral("a sound cut by the server's end ends its wait (%1 of %2 bytes)").arg(r.fed).arg(r.bytes));
+    Check(MusicStops(), "the music ended with it");
+    Check(server->Start(), "the sound server starts once more");
+    Check(HomePlaysMusic(), "and Home plays the intro");
 }
 
 int Winner() {
@@ -176,16 +320,20 @@ void PlayGame() {
     Opponent_PlaySeat1(-1);
 }
 
-void Run() {
-    Check(Boot.Started, "the program starts");
+void Run(bool serverGoneAtExit) {
     if (!Boot.Started) {
+        Check(false, "the program starts");
         QCoreApplication::exit(1);
         return;
     }
-    PlayMusic();
+    StartWithoutServer();
     PlayGameSounds();
     PlayDamaged();
+    LoseServerMidMusic();
+    LoseServerMidSound();
     PlayGame();
+    HomePlaysMusic();
+    if (serverGoneAtExit) server->Kill();
     // The player closes the window: the orderly exit, then the end of the event loop.
     frmGrulm().Window()->close();
 }
@@ -196,6 +344,15 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vornhelm"));
     QApplication::setQuitOnLastWindowClosed(false);
+    const bool serverGoneAtExit = app.arguments().contains(QStringLiteral("--server-gone-at-exit"));
+    PrivateServer ownServer;
+    if (!ownServer.Usable()) {
+        std::fprintf(stderr, "no pulseaudio to start a sound server with\n");
+        return 77;
+    }
+    server = &ownServer;
+    // Every connection of the program goes to the node's server, which is not there yet.
+    qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(ownServer.Socket()));
     auto& s = platform::Svc();
     s.clock = std::make_unique<NodeClock>();
     s.boxes = std::make_unique<NodeBoxes>();
@@ -215,7 +372,7 @@ int main(int argc, char** argv) {
     Startup.TutorialShow = [] {};
     Startup.TipShow = [] {};
     table->Show();
-    QTimer::singleShot(0, Run);
+    QTimer::singleShot(0, [serverGoneAtExit] { Run(serverGoneAtExit); });
     const int rc = QApplication::exec();
     const QString data = Com.DataPath;
     delete table;
