@@ -1,5 +1,6 @@
 #include "shell/frmSplash.h"
 #include "common/Shared.h"
+#include "platform/RegularFile.h"
 #include "shell/Version.h"
 #include "table/CardArt.h"
 #include "table/DefaultArt.h"
@@ -22,9 +23,10 @@ constexpr quint32 kWhite = 0x00FFFFFF;
 // The cards of the fan, one per suit: the wild King in the middle.
 constexpr int kFanCards[] = {1, 14 + 1, 39 + 13, 26 + 11, 12};
 
-// The user's board when it is there, else the board drawn in code.
+// The user's board when it is there, else the board drawn in code. Read as a plain file only: a
+// pipe in its place would hold the start.
 QImage Board(int width, int height) {
-    const QImage file(Com.UserPath + "Backgrounds/" + kGameBoardFile);
+    const QImage file = platform::RegularFile_Image(Com.UserPath + "Backgrounds/" + kGameBoardFile);
     if (file.isNull()) return DefaultArt_Board(width, height);
     return file.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
@@ -105,6 +107,12 @@ void SplashForm::Form_Load() {
 void SplashForm::DrawPictures() {
     SetBackground(Board(kSplashWidth, kSplashHeight));
     Image1.SetPicture(Splash_CardFan(260, 130));
+}
+
+// The pictures go with the window (a showing draws them again): they are most of its memory.
+void SplashForm::Form_Unload() {
+    SetBackground(QImage());
+    Image1.SetPicture(QImage());
 }
 
 void SplashForm::Form_KeyPress(int) {

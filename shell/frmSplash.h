@@ -23,6 +23,7 @@ class SplashForm : public platform::Form {
 
   protected:
     void Form_Load() override;
+    void Form_Unload() override;
 };
 
 // The one splash window, created on first use.

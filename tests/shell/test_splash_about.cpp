@@ -47,6 +47,7 @@ TEST_F(SplashAboutTest, SplashShowsTheVersionAndAKeyOrAClickClosesIt) {
     QTest::keyClick(s.Window(), Qt::Key_A);
     EXPECT_FALSE(s.Loaded());
     EXPECT_FALSE(s.IsVisible());
+    EXPECT_TRUE(s.Background().isNull()) << "a closed splash keeps its board";
 
     Startup.SplashShow();
     ASSERT_TRUE(s.IsVisible());
