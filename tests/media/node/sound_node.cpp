@@ -80,30 +80,25 @@ bool Until(const std::function<bool()>& done, int limitMs) {
 // would end it (SIGKILL) and started again on the same socket.
 class PrivateServer {
   public:
-    bool Usable() const {
-        return dir_.isValid() && !QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty();
-    }
     QString Socket() const { return dir_.path() + QStringLiteral("/pulse/native"); }
     bool Start() {
         proc_.setStandardOutputFile(QProcess::nullDevice());
         proc_.setStandardErrorFile(dir_.path() + QStringLiteral("/log"));
         proc_.start(QStringLiteral("bash"), {QStringLiteral(SOUND_SERVER_SCRIPT), QStringLiteral("run"), dir_.path()});
-        return proc_.waitForStarted(kServerUpLimitMs) && Until([this] { return Answers(); }, kServerUpLimitMs);
+        return proc_.waitForStarted(kServerUpLimitMs) && Until([this] {
+                   QLocalSocket s;
+                   s.connectToServer(Socket());
+                   return s.waitForConnected(100);
+               }, kServerUpLimitMs);
     }
     void Kill() {
         proc_.kill();
         proc_.waitForFinished(kServerUpLimitMs);
     }
-    ~PrivateServer() { Kill(); }
+    QTemporaryDir dir_{QStringLiteral("/tmp/vornhelm-node-sound.XXXXXX")};
 
   private:
-    bool Answers() const {
-        QLocalSocket s;
-        s.connectToServer(Socket());
-        return s.waitForConnected(100);
-    }
-    QTemporaryDir dir_{QStringLiteral("/tmp/vornhelm-node-sound.XXXXXX")};
-    QProcess proc_;
+    QProcess proc_; // killed with the node
 };
 
 PrivateServer* server = nullptr;
@@ -175,11 +170,6 @@ QList<QPair<QString, QByteArray>> Damaged() {
     return {{"zero.wav", QByteArray()}, {"cut.wav", good.left(20)}, {"huge.wav", huge}};
 }
 
-QByteArray ReadFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
@@ -234,7 +224,6 @@ void PlayGameSounds() {
 void PlayDamaged() {
     auto& sound = *platform::Svc().sound;
     const QString intro = Music_IntroFile();
-    const QByteArray tune = ReadFile(intro);
     for (const auto& [name, bytes] : Damaged()) {
         const QString path = Com.UserPath + "Sounds/" + name;
         WriteFile(path, bytes);
@@ -254,7 +243,7 @@ void PlayDamaged() {
     Check(introPipe.made && !MP3_IsPlaying(), "a pipe in the intro's place is silence");
     Check(!pipe.Waited() && !introPipe.Waited(), "a pipe holds nothing up");
     QFile::remove(intro);
-    WriteFile(intro, tune);
+    WriteFile(intro, Music_IntroTune());
 }
 
 // The server dies while the intro plays; Home and the sounds meet no server; it comes back.
@@ -346,7 +335,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     const bool serverGoneAtExit = app.arguments().contains(QStringLiteral("--server-gone-at-exit"));
     PrivateServer ownServer;
-    if (!ownServer.Usable()) {
+    if (!ownServer.dir_.isValid() || QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty()) {
         std::fprintf(stderr, "no pulseaudio to start a sound server with\n");
         return 77;
     }
