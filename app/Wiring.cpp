@@ -44,5 +44,5 @@ void Program_Install() {
     };
     MediaWindows_Install();
     Startup.Quit = [] { QCoreApplication::quit(); };
-    Startup.LoginShow = [] { frmWelcome().Show(true); };
+    Startup.LoginShow = [] { Login_Show(); };
 }

@@ -19,6 +19,7 @@
 #include "table/Redraw.h"
 #include "table/TableState.h"
 #include "table/frmGrulm.h"
+#include "tests/shell/test_startup_support.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -28,57 +29,6 @@
 #include <tuple>
 
 namespace {
-
-class StartupTest : public GameTest {
-  protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        svc.screen->widthTwips = 15360;
-        svc.screen->heightTwips = 11520;
-        Boot.LockPath = home->Path() + "/running.lock";
-        QDir().mkpath(home->Path() + "/install");
-        Folders_SetAppPath(home->Path() + "/install");
-    }
-    void TearDown() override {
-        form.reset();
-        welcome.reset();
-        Startup_Reset();
-        Startup = StartupHooks{};
-        Profile_Reset();
-        Folders_SetAppPath(QString());
-        GameTest::TearDown();
-    }
-    // One run of the program up to the table: start-up, with a login that types `name`.
-    FrmGrulm& Start(const QString& name = "Ann") {
-        form = std::make_unique<FrmGrulm>();
-        Startup_Install();
-        Startup.Quit = [this] { ++quits; };
-        Startup.LoginShow = [this, name] {
-            ++logins;
-            welcome = std::make_unique<WelcomeForm>();
-            welcome->Show(false);
-            welcome->Combo1.SetText(name);
-            welcome->Command1_Click();
-        };
-        form->Show();
-        return *form;
-    }
-    // Closes the window as the player would and forgets the run's state.
-    void Close() {
-        form->Window()->close();
-        form.reset();
-        welcome.reset();
-        Startup_Reset();
-        Profile_Reset();
-        Common_Reset();
-        Engine_Reset();
-        Table_ResetState();
-    }
-
-    std::unique_ptr<FrmGrulm> form;
-    std::unique_ptr<WelcomeForm> welcome;
-    int quits = 0, logins = 0;
-};
 
 TEST_F(StartupTest, AFirstStartMakesTheFilesAndGreetsTheNewPlayer) {
     FrmGrulm& f = Start("Ann");
@@ -448,9 +398,7 @@ TEST_F(StartupTest, ARestartShowsTheTableEveryStoredModeAndGameSizeLeft) {
     for (int players : {2, 3, 4}) {
         for (int mode : {0, 1, 2, 3}) {
             SCOPED_TRACE(QStringLiteral("%1 players, mode %2").arg(players).arg(mode).toStdString());
-            home.reset(); // the old home puts the environment back before the new one takes it
-            home = std::make_unique<TestHome>();
-            Boot.LockPath = home->Path() + "/running.lock";
+            FreshHome();
             Start();
             Com.NumPlayers = players;
             Com.NumCenters = players > 2 ? 4 : 3;
