@@ -1,6 +1,8 @@
-// The login holds the table while it asks who is playing.
+// The login holds the table while it asks who is playing, and every way out of the program, from
+// the login on, ends through the one clean-up.
 #include "platform/Connect.h"
 #include "shell/MenuCommands.h"
+#include "shell/ProgramEnd.h"
 #include "tests/shell/test_startup_support.h"
 
 #include <QFile>
@@ -86,6 +88,95 @@ TEST_F(StartupTest, WhileTheLoginAsksWhoIsPlayingTheTableTakesNoInput) {
     QTest::keyClick(f.Window()->windowHandle(), Qt::Key_Shift);
     QTest::mouseClick(f.Window()->windowHandle(), Qt::LeftButton, {}, CentreOf(f.PicCenter(1)));
     EXPECT_GT(table.count, 1);
+}
+
+enum class At { Login, StartBox, Table, TableBox };
+enum class Way { CloseBox, TableClose, Exit, EndSignal };
+struct WayOut {
+    const char* name;
+    At at;
+    Way way;
+};
+
+// The profile damaged, so that the start-up shows a box before the table.
+void DamageProfile() {
+    QString error;
+    ASSERT_TRUE(Folders_Init(&error)) << error.toStdString();
+    WriteBytes(Profile_Path(), QByteArray(2 * PlayerPrefs::kSize, '\x01'));
+}
+
+TEST_F(StartupTest, EveryWayOutEndsThroughTheOneCleanUp) {
+    const WayOut cases[] = {
+        {"the login's close box", At::Login, Way::CloseBox},
+        {"the table's close box at the login", At::Login, Way::TableClose},
+        {"a logout at the login", At::Login, Way::EndSignal},
+        {"a logout while a start-up box is read", At::StartBox, Way::EndSignal},
+        {"the table's close box", At::Table, Way::TableClose},
+        {"Exit", At::Table, Way::Exit},
+        {"a logout at the table", At::Table, Way::EndSignal},
+        {"a logout while a box on the table is read", At::TableBox, Way::EndSignal},
+    };
+    for (const WayOut& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshHome();
+        int setUps = 0, cleanUps = 0;
+        size_t boxesAtEnd = 0;
+        bool movesKept = false;
+        const auto endSignal = [&] {
+            Program_EndAsked();
+            boxesAtEnd = svc.boxes->shown.size();
+        };
+        Startup.SetUpSounds = [&] { ++setUps; };
+        Startup.CleanUpSounds = [&] { ++cleanUps; };
+        // Boxes are read for a moment: the logout comes meanwhile.
+        svc.boxes->readingMs = c.at == At::StartBox || c.at == At::TableBox ? 1 : 0;
+        if (c.at == At::StartBox) {
+            DamageProfile();
+            svc.boxes->Expect(platform::vbOK);
+            platform::Later(0, "test", endSignal);
+        }
+        Launch([&] {
+            movesKept = QFile::exists(Com.DataPath + "~tempmoves.sav");
+            welcome = std::make_unique<WelcomeForm>();
+            welcome->Show(false);
+            // A name shown at the close is the player; without one there is no game.
+            welcome->Combo1.SetText(c.way == Way::CloseBox ? "" : "Ann");
+            if (c.at != At::Login) welcome->Command1_Click();
+            if (c.at == At::Login && c.way == Way::CloseBox) welcome->Window()->close();
+            if (c.at == At::Login && c.way == Way::TableClose) form->Window()->close();
+            if (c.at == At::Login && c.way == Way::EndSignal) endSignal();
+        });
+        const QString data = Com.DataPath, lock = Boot.LockPath;
+        EXPECT_EQ(Boot.Started, c.at == At::Table || c.at == At::TableBox);
+        if (c.at == At::StartBox) {
+            ASSERT_FALSE(svc.boxes->shown.empty());
+            EXPECT_EQ(svc.boxes->shown[0].title, "Profile Damaged");
+            EXPECT_EQ(setUps, 0) << "the start-up went on after the logout";
+        } else {
+            EXPECT_TRUE(movesKept);
+        }
+        if (c.way == Way::TableClose && c.at == At::Table) form->Window()->close();
+        if (c.way == Way::Exit) form->KeyDown(123, 0); // F12
+        if (c.way == Way::EndSignal && c.at == At::Table) endSignal();
+        if (c.at == At::TableBox) {
+            svc.boxes->Expect(platform::vbOK);
+            platform::Later(0, "test", endSignal);
+            form->KeyDown(46, 0); // Delete asks a question
+        }
+        EXPECT_TRUE(EventsUntil([&] { return quits > 0; }));
+        QTest::qWait(10);
+        EXPECT_EQ(quits, 1);
+        EXPECT_EQ(cleanUps, 1);
+        EXPECT_FALSE(form->Loaded());
+        EXPECT_FALSE(QFile::exists(data + "~tempmoves.sav"));
+        EXPECT_FALSE(QFile::exists(lock));
+        // No box waits on a player who has logged out.
+        if (c.way == Way::EndSignal) {
+            EXPECT_EQ(svc.boxes->shown.size(), boxesAtEnd);
+        }
+        quits = 0;
+        Close();
+    }
 }
 
 } // namespace

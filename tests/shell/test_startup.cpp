@@ -10,7 +10,6 @@
 #include "shell/SavedGames.h"
 #include "shell/ShellState.h"
 #include "shell/DisplayKept.h"
-#include "shell/ProgramEnd.h"
 #include "shell/Startup.h"
 #include "shell/frmWelcome.h"
 #include "table/Display.h"
@@ -127,10 +126,7 @@ TEST_F(StartupTest, ASecondCopyIsRefused) {
     QLockFile other(Boot.LockPath);
     ASSERT_TRUE(other.tryLock(0));
     svc.boxes->Expect(platform::vbOK);
-    form = std::make_unique<FrmGrulm>();
-    Startup_Install();
-    Startup.Quit = [this] { ++quits; };
-    form->Show();
+    Launch([] {});
     ASSERT_EQ(svc.boxes->shown.size(), 1u);
     EXPECT_EQ(svc.boxes->shown[0].text,
               "The game is already running. Check your Windows task bar to bring it up or use "
@@ -282,16 +278,12 @@ TEST_F(StartupTest, FailedSavesAreToldOncePerFileAndTheGameGoesOn) {
 
 TEST_F(StartupTest, ClosingTheLoginTakesTheShownPlayerOrEndsTheProgram) {
     auto closeLogin = [this](const QString& typed) {
-        form = std::make_unique<FrmGrulm>();
-        Startup_Install();
-        Startup.Quit = [this] { ++quits; };
-        Startup.LoginShow = [this, typed] {
+        Launch([this, typed] {
             welcome = std::make_unique<WelcomeForm>();
             welcome->Show(false);
             welcome->Combo1.SetText(typed);
             welcome->Window()->close();
-        };
-        form->Show();
+        });
     };
     // An empty login closed: no game without a player.
     closeLogin("");
@@ -308,41 +300,10 @@ TEST_F(StartupTest, ClosingTheLoginTakesTheShownPlayerOrEndsTheProgram) {
     EXPECT_EQ(Profile_FindPlayer("Bob"), 1);
 }
 
-// A start-up left at the login, by the login's or the table's close box or by a logout's end
-// signal, ends the program and removes the move history it had opened, as an exit does.
-TEST_F(StartupTest, AStartLeftAtTheLoginEndsAndLeavesNoMoveHistory) {
-    for (const int way : {0, 1, 2}) {
-        const int before = quits;
-        bool opened = false;
-        form = std::make_unique<FrmGrulm>();
-        Startup_Install();
-        Startup.Quit = [this] { ++quits; };
-        Startup.LoginShow = [&, way] {
-            opened = QFile::exists(Com.DataPath + "~tempmoves.sav");
-            welcome = std::make_unique<WelcomeForm>();
-            welcome->Show(false);
-            welcome->Combo1.SetText(way == 0 ? "" : "Ann"); // a name shown at the close is the player
-            if (way == 2) Program_EndAsked();
-            if (way == 1) form->Window()->close();
-            if (way == 0) welcome->Window()->close();
-        };
-        form->Show();
-        const QString data = Com.DataPath;
-        QTest::qWait(10);
-        EXPECT_TRUE(opened && !Boot.Started && !form->Loaded()) << way;
-        EXPECT_EQ(quits, before + 1) << way;
-        EXPECT_FALSE(QFile::exists(data + "~tempmoves.sav")) << way;
-        Close();
-    }
-}
-
 TEST_F(StartupTest, AnUnexpectedErrorDuringStartUpIsShown) {
     svc.boxes->Expect(platform::vbOK);
-    form = std::make_unique<FrmGrulm>();
-    Startup_Install();
-    Startup.Quit = [this] { ++quits; };
     Startup.SplashShow = [] { throw std::out_of_range("splash"); };
-    form->Show();
+    Launch([] {});
     ASSERT_EQ(svc.boxes->shown.size(), 1u);
     EXPECT_EQ(svc.boxes->shown[0].text,
               "Unexpected error while setting up Vornhelm!\r\nError # 9 occurred: splash");

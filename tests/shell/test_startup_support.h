@@ -72,6 +72,7 @@ class StartupTest : public GameTest {
         Common_Reset();
         Engine_Reset();
         Table_ResetState();
+        platform::Svc().dialogsEnded = false;
     }
 
     std::unique_ptr<FrmGrulm> form;
