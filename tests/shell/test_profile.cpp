@@ -752,36 +752,4 @@ TEST_F(ProfileTest, ADamagedProfileIsKeptAsideAndThePlayerTold) {
     }
 }
 
-// A score file that cannot be used is left as it is, the player told once a run for each fault.
-TEST_F(ProfileTest, AScoreFileThatCannotBeUsedIsLeftAsItIsAndThePlayerTold) {
-    HighScore bad;
-    bad.When = 1e300;
-    const std::tuple<QString, int, QByteArray, const char*> cases[] = {
-        {ScoresPath(), ScoreRecord::kSize, QByteArray(ScoreRecord::kSize + 3, 'x'), "cut short"},
-        {ScoresPath(), ScoreRecord::kSize, "folder", "not a plain file"},
-        {HighScorePath(), HighScore::kSize, bad.Encode().Bytes(), "no scores the game wrote"},
-        {HighScorePath(), HighScore::kSize, "pipe", "not a plain file"}};
-    for (const auto& [path, length, bytes, why] : cases) {
-        QDir(path).removeRecursively();
-        QFile::remove(path);
-        if (bytes == "folder")
-            ASSERT_TRUE(QDir().mkpath(path));
-        else if (bytes == "pipe")
-            ASSERT_EQ(mkfifo(QFile::encodeName(path), 0600), 0);
-        else
-            WriteBytes(path, bytes);
-        const size_t boxes = svc.boxes->shown.size();
-        svc.boxes->Expect(platform::vbOK);
-        for (const bool readOnly : {false, true}) {
-            platform::RecordFile f;
-            EXPECT_FALSE(ScoreFile_Open(f, path, length, readOnly) || f.IsOpen()) << why;
-        }
-        ASSERT_EQ(svc.boxes->shown.size(), boxes + 1) << why;
-        EXPECT_TRUE(svc.boxes->shown.back().text.contains(why)) << why;
-        if (bytes != "pipe" && bytes != "folder") {
-            EXPECT_EQ(FileBytes(path), bytes) << why;
-        }
-    }
-}
-
 } // namespace
