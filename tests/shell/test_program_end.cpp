@@ -90,7 +90,7 @@ TEST_F(StartupTest, WhileTheLoginAsksWhoIsPlayingTheTableTakesNoInput) {
     EXPECT_GT(table.count, 1);
 }
 
-enum class At { Login, StartBox, Table, TableBox };
+enum class At { Login, LoginBox, StartBox, Table, TableBox };
 enum class Way { CloseBox, TableClose, Exit, EndSignal };
 struct WayOut {
     const char* name;
@@ -110,6 +110,7 @@ TEST_F(StartupTest, EveryWayOutEndsThroughTheOneCleanUp) {
         {"the login's close box", At::Login, Way::CloseBox},
         {"the table's close box at the login", At::Login, Way::TableClose},
         {"a logout at the login", At::Login, Way::EndSignal},
+        {"a logout while a box over the login is read", At::LoginBox, Way::EndSignal},
         {"a logout while a start-up box is read", At::StartBox, Way::EndSignal},
         {"the table's close box", At::Table, Way::TableClose},
         {"Exit", At::Table, Way::Exit},
@@ -120,6 +121,7 @@ TEST_F(StartupTest, EveryWayOutEndsThroughTheOneCleanUp) {
         SCOPED_TRACE(c.name);
         FreshHome();
         int setUps = 0, cleanUps = 0;
+        const size_t boxesBefore = svc.boxes->shown.size();
         size_t boxesAtEnd = 0;
         bool movesKept = false;
         const auto endSignal = [&] {
@@ -129,7 +131,7 @@ TEST_F(StartupTest, EveryWayOutEndsThroughTheOneCleanUp) {
         Startup.SetUpSounds = [&] { ++setUps; };
         Startup.CleanUpSounds = [&] { ++cleanUps; };
         // Boxes are read for a moment: the logout comes meanwhile.
-        svc.boxes->readingMs = c.at == At::StartBox || c.at == At::TableBox ? 1 : 0;
+        svc.boxes->readingMs = c.at == At::LoginBox || c.at == At::StartBox || c.at == At::TableBox ? 1 : 0;
         if (c.at == At::StartBox) {
             DamageProfile();
             svc.boxes->Expect(platform::vbOK);
@@ -141,16 +143,23 @@ TEST_F(StartupTest, EveryWayOutEndsThroughTheOneCleanUp) {
             welcome->Show(false);
             // A name shown at the close is the player; without one there is no game.
             welcome->Combo1.SetText(c.way == Way::CloseBox ? "" : "Ann");
-            if (c.at != At::Login) welcome->Command1_Click();
+            if (c.at != At::Login && c.at != At::LoginBox) welcome->Command1_Click();
             if (c.at == At::Login && c.way == Way::CloseBox) welcome->Window()->close();
             if (c.at == At::Login && c.way == Way::TableClose) form->Window()->close();
             if (c.at == At::Login && c.way == Way::EndSignal) endSignal();
+            if (c.at == At::LoginBox) {
+                // A name the login refuses, with a box.
+                welcome->Combo1.SetText("Grulm");
+                svc.boxes->Expect(platform::vbOK);
+                platform::Later(0, "test", endSignal);
+                welcome->Command1_Click();
+            }
         });
         const QString data = Com.DataPath, lock = Boot.LockPath;
         EXPECT_EQ(Boot.Started, c.at == At::Table || c.at == At::TableBox);
         if (c.at == At::StartBox) {
-            ASSERT_FALSE(svc.boxes->shown.empty());
-            EXPECT_EQ(svc.boxes->shown[0].title, "Profile Damaged");
+            ASSERT_GT(svc.boxes->shown.size(), boxesBefore);
+            EXPECT_EQ(svc.boxes->shown[boxesBefore].title, "Profile Damaged");
             EXPECT_EQ(setUps, 0) << "the start-up went on after the logout";
         } else {
             EXPECT_TRUE(movesKept);
