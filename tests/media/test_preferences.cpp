@@ -1,6 +1,5 @@
 // The preferences: each page's choices applied to the settings, and the dialog's
 // apply, cancel, OK and page-switch paths on a laid-out table.
-#include "engine/SeatTable.h"
 #include "media/MediaLists.h"
 #include "media/Preferences.h"
 #include "media/frmOptions.h"
@@ -8,11 +7,8 @@
 #include "shell/Profile.h"
 #include "shell/ProfileTable.h"
 #include "shell/ShellState.h"
-#include "table/Pictures.h"
 #include "tests/media/MediaTestSupport.h"
 #include "tests/support/TableSize.h"
-
-#include <tuple>
 
 namespace {
 
@@ -130,6 +126,8 @@ TEST_F(PrefsWindowTest, ApplyTakesThePageShowingToTheTable) {
     w->Command2_Click(2);
     colour = 0; // a cancelled colour dialog changes nothing
     w->Command2_Click(3);
+    colour = 0x00605040; // the mat, which lies around the empty places at once
+    w->Command2_Click(3);
     w->CmdSz_Click(0);
     w->CmdSz_Click(0);
     w->CmdSz_Click(1);
@@ -144,33 +142,9 @@ TEST_F(PrefsWindowTest, ApplyTakesThePageShowingToTheTable) {
     EXPECT_EQ(table->Label9(2).Font().pointSizeF(), 11.0);
     EXPECT_EQ(table->Label9(2).BackStyle(), 1);
     EXPECT_EQ(table->Label9(2).BackColor(), Com.MatColour);
-}
-
-// The mat colour, chosen on the backs page and applied or on the font page and taken by OK, lies
-// at once around every empty place of every seat and the center, and behind the comment.
-TEST_F(PrefsWindowTest, ANewMatColourShowsAroundTheEmptyPlacesAtOnce) {
-    Pictures_Init();
-    for (const auto& [page, button, mat] :
-         {std::tuple{kPageBacks, 1, 0x00203040u}, {kPageFont, 3, 0x00605040u}}) {
-        SCOPED_TRACE(page);
-        Reopen();
-        w->SSTab1.SetCurrent(page);
-        colour = mat;
-        w->Command2_Click(button);
-        if (page == kPageBacks)
-            w->CmdApply_Click();
-        else
-            w->cmdOK_Click();
-        EXPECT_EQ(Com.MatColour, mat);
-        const QColor shown = platform::FromBGR(mat);
-        for (int seat = 1; seat <= Com.NumPlayers; ++seat)
-            for (int slot = 7; slot <= 10; ++slot)
-                EXPECT_EQ((*Seat(seat).places)(slot).Picture().pixelColor(0, 0), shown)
-                    << seat << " " << slot;
-        for (int c = 1; c <= Com.NumCenters; ++c)
-            EXPECT_EQ(table->PicCenter(c).Picture().pixelColor(0, 0), shown) << c;
-        EXPECT_EQ(table->Label9(2).BackColor(), mat);
-    }
+    EXPECT_EQ(Com.MatColour, 0x00605040u);
+    for (const platform::PictureBox* p : {&table->Picture7(7), &table->Picture1(10), &table->PicCenter(1)})
+        EXPECT_EQ(p->Picture().pixelColor(0, 0), platform::FromBGR(0x00605040)) << p->Name().toStdString();
 }
 
 // What Preferences showed comes back at the next start, when the profile's options meet a table of

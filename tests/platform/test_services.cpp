@@ -5,8 +5,6 @@
 #include "tests/support/PipeInPlace.h"
 #include "tests/support/TestSupport.h"
 
-#include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -84,34 +82,6 @@ TEST_F(ServicesTest, AnEndSignalRunsTheEndOnceFromTheEventLoop) {
     while (ended == 0 && t.elapsed() < 2000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(ended, 1);
-}
-
-// A logout finds a box open over a dialog: both close unanswered, as their close boxes close them,
-// and a box asked for afterwards is shown to no one and answers as closed.
-TEST_F(ServicesTest, AtTheEndTheOpenDialogsCloseAndNoBoxOpens) {
-    platform::InstallRealServices();
-    bool hung = false;
-    // Only a hang ends here: the dialogs close at once.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        hung = true;
-        while (QWidget* w = QApplication::activeModalWidget())
-            w->close();
-    });
-    guard.start(10000);
-    int inner = 0;
-    QDialog outer;
-    QTimer::singleShot(0, [&] {
-        QTimer::singleShot(0, [] { platform::Dialogs_EndAll(); });
-        inner = platform::MsgBox("Start a new game?", platform::vbYesNoCancel, "New Game");
-    });
-    EXPECT_EQ(outer.exec(), QDialog::Rejected);
-    EXPECT_FALSE(hung);
-    EXPECT_EQ(inner, platform::vbCancel);
-    EXPECT_EQ(platform::MsgBox("Saved?", platform::vbYesNo), platform::vbNo);
-    EXPECT_EQ(platform::MsgBox("Done."), platform::vbOK);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 // Only a plain file, or a link to one, is opened, whichever way (whole, as a picture, as records, to

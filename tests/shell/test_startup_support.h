@@ -20,15 +20,12 @@ class StartupTest : public GameTest {
         GameTest::SetUp();
         svc.screen->widthTwips = 15360;
         svc.screen->heightTwips = 11520;
-        UseHome();
+        FreshHome();
     }
     // A machine the program has never run on.
     void FreshHome() {
         home.reset(); // the old home puts the environment back before the new one takes it
         home = std::make_unique<TestHome>();
-        UseHome();
-    }
-    void UseHome() {
         Boot.LockPath = home->Path() + "/running.lock";
         QDir().mkpath(home->Path() + "/install");
         Folders_SetAppPath(home->Path() + "/install");
