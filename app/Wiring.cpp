@@ -43,6 +43,8 @@ void Program_Install() {
         return (menu == kMenuOptions && row == kOptSpeed) || present(menu, row);
     };
     MediaWindows_Install();
-    Startup.Quit = [] { QCoreApplication::quit(); };
-    Startup.LoginShow = [] { frmWelcome().Show(true); };
+    // The orderly exit has run: the event loop ends. A quit would first ask every window to close,
+    // and ours refuse the toolkit's close (unloading only hides them), which cancels it.
+    Startup.Quit = [] { QCoreApplication::exit(0); };
+    Startup.LoginShow = [] { Login_Show(); };
 }

@@ -21,11 +21,12 @@ int main(int argc, char** argv) {
     // removed; during the start-up (the login waiting for a name) as well.
     platform::EndSignals_Install([] { Program_EndAsked(); });
     table->Show();
-    // A start-up that stopped (another copy runs, files missing) has already asked to quit; one
-    // asked to end quits from the event loop.
-    const int rc = Boot.Started || Boot.EndAsked ? QApplication::exec() : 1;
+    // Every way out ends in the event loop, a start-up that stopped too (another copy runs, files
+    // missing, the login left without a name): the table's unload it queued removes the files of
+    // the run and quits.
+    const int rc = QApplication::exec();
     // The window lives until the event loop has ended.
     delete table;
     platform::ReleaseServices();
-    return rc;
+    return Boot.Started || Boot.EndAsked ? rc : 1;
 }

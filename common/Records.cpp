@@ -56,3 +56,11 @@ platform::RecordBuf TextRecord::Encode() const {
     buf.SetText(kFields[kText].offset, kFields[kText].size, Text);
     return buf;
 }
+
+bool Record_TextWritten(const QByteArray& field) {
+    for (const char ch : field) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c != 0 && c < 0x20) return false;
+    }
+    return true;
+}

@@ -20,6 +20,10 @@ struct RecordField {
 void TextAndNumbers(platform::RecordBuf& buf, const RecordField* textField, QString& text,
                     std::initializer_list<int*> numbers, bool toBuf);
 
+// True when a text field holds what the game writes there: characters a player can type,
+// padded with blanks or NULs. Random bytes are seldom without control characters for long.
+bool Record_TextWritten(const QByteArray& field);
+
 // True when the fields follow one another from offset 0 and fill exactly `size` bytes.
 template <int N> constexpr bool FieldsFill(const RecordField (&fields)[N], int size) {
     int at = 0;

@@ -57,6 +57,44 @@ QDateTime FromOleDate(double days) {
     return QDateTime(kOleEpoch.addDays(static_cast<qint64>(whole)), QTime(0, 0)).addMSecs(ms);
 }
 
+namespace {
+
+// The first day a game can have been played on: 31 December 1899. Nearer zero, a date is a
+// double of random bits.
+constexpr double kFirstOleDay = 1.0;
+// Record 1 of "scores.ran" keeps the font colour as decimal text.
+constexpr int kScoresColourRecord = 1;
+
+QByteArray FieldBytes(const platform::RecordBuf& buf, const RecordField& f) {
+    return buf.Bytes().mid(f.offset, f.size);
+}
+
+// A run as the game writes it: counts from each source that add up to its total.
+bool RunWritten(int side, int hand, int hold, int total) {
+    return side >= 0 && hand >= 0 && hold >= 0 && side + hand + hold == total;
+}
+
+// An entry of "highscore.ran": empty as cleared, or a dated, named run.
+bool HighScoreWritten(const platform::RecordBuf& buf) {
+    if (!Record_TextWritten(FieldBytes(buf, HighScore::kFields[HighScore::kName]))) return false;
+    const HighScore h = HighScore::Decode(buf);
+    if (h.Empty()) return h.Name.isEmpty() && h.Side == 0 && h.Hand == 0 && h.Hold == 0 && h.Total == 0;
+    return h.When >= kFirstOleDay && FromOleDate(h.When).isValid() && !h.Name.isEmpty() &&
+           RunWritten(h.Side, h.Hand, h.Hold, h.Total);
+}
+
+// A record of "scores.ran": its text typed, its computer's best runs whole, its colour a number.
+bool ScoreRecordWritten(const platform::RecordBuf& buf, int recno) {
+    if (!Record_TextWritten(FieldBytes(buf, ScoreRecord::kFields[ScoreRecord::kText]))) return false;
+    const ScoreRecord r = ScoreRecord::Decode(buf);
+    if (recno == kComputerBestRun || recno == kComputerBestSide) return RunWritten(r.A, r.B, r.C, r.D);
+    bool number = true;
+    if (recno == kScoresColourRecord && !r.Text.trimmed().isEmpty()) r.Text.trimmed().toLongLong(&number);
+    return number;
+}
+
+} // namespace
+
 QString ScoreFile_Fault(platform::RecordFile& file, const QString& path, int recordLength, bool opened) {
     if (!opened) {
         // A missing file read only is no fault: there is nothing kept yet.
@@ -67,17 +105,20 @@ QString ScoreFile_Fault(platform::RecordFile& file, const QString& path, int rec
     }
     const qint64 size = QFileInfo(path).size();
     if (size % recordLength != 0) return QStringLiteral("it has been cut short or is not a score file");
-    if (recordLength != HighScore::kSize) return {};
+    // Every record whole, each field against the others: a date, a name or a count alone can
+    // read as one the game wrote.
     for (int i = 1; i <= file.RecordCount(); ++i) {
-        const HighScore h = HighScore::Decode(file.Read(i));
-        if (!h.Empty() && !FromOleDate(h.When).isValid()) return QStringLiteral("it holds no scores the game wrote");
+        const platform::RecordBuf buf = file.Read(i);
+        const bool written = recordLength == HighScore::kSize     ? HighScoreWritten(buf)
+                             : recordLength == ScoreRecord::kSize ? ScoreRecordWritten(buf, i)
+                                                                  : true;
+        if (!written) return QStringLiteral("it holds no scores the game wrote");
     }
     return {};
 }
 
 bool ScoreFile_Open(platform::RecordFile& file, const QString& path, int recordLength, bool readOnly) {
-    const bool opened =
-        readOnly ? file.OpenReadOnly(path, recordLength) : file.Open(path, recordLength);
+    const bool opened = readOnly ? file.OpenReadOnly(path, recordLength) : file.Open(path, recordLength);
     const QString why = ScoreFile_Fault(file, path, recordLength, opened);
     if (why.isEmpty()) return opened;
     file.Close();

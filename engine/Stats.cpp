@@ -118,6 +118,12 @@ bool StatsCk(int cur, int best) {
     return record;
 }
 
+void Stats_ShowRuns() {
+    SetPanel(kHumanPanel, Stats_RunText(kStatsHumanTurn));
+    SetPanel(kSeatPanel, Stats_RunText(kStatsSeatTurn));
+    if (Sum(kStatsHumanSession, 0) != 0) SetPanel(kHumanPanel + 1, Stats_RunText(kStatsHumanSession));
+}
+
 void Stats_TakeBack(int plays) {
     for (; plays > 0 && !Eng.HumanPlays.empty(); --plays) {
         const int slot = Eng.HumanPlays.back();

@@ -26,6 +26,9 @@ void StatsAdd(int slot, int who);
 // Compares the run in `cur` with the best in `best`; during play clears `cur`. At the end of a
 // local game true, with "New Stats Record!" shown, when a run beat a best there was.
 bool StatsCk(int cur, int best);
+// Shows the runs as they stand: the human's and the other seat's of the turn, and the human's
+// best of the session once there is one.
+void Stats_ShowRuns();
 // Takes the last `plays` of the human's plays this turn out of its run (an undone play, a
 // restarted turn) and shows the run that is left.
 void Stats_TakeBack(int plays);

@@ -124,10 +124,13 @@ void Prefs_ShowOnTable(int shown) {
         GetCardBacks(Com.BackStyle);
         HoldImages_Set();
     }
-    if (shown & kShowFont) {
+    // Both pages choose the mat colour, which lies around the empty places and behind the comment.
+    if (shown & (kShowBack | kShowFont)) {
+        Placeholders_Make();
+        Skin_SelectImages();
         CommentFont_Show();
-        MessageFont_Choose(Com.CommentFontSize);
     }
+    if (shown & kShowFont) MessageFont_Choose(Com.CommentFontSize);
     if (shown & kShowSkin) {
         Skin_SelectImages();
         if (platform::Form* hold = platform::Form::Find(QStringLiteral("frmHold")); hold && hold->Loaded())

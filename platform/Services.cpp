@@ -134,8 +134,7 @@ class RealBoxes : public MessageBoxes {
         box.exec();
         for (const auto& [b, answer] : buttons)
             if (box.clickedButton() == b) return answer;
-        // Closed by the window's close box: the last (cancelling) button answers.
-        return buttons.back().second;
+        return BoxClosedAnswer(style);
     }
 };
 
@@ -156,6 +155,20 @@ void Dialog_Attach(QWidget* dialog) {
     const bool onTop = AnyWindowOnTop();
     dialog->setParent(parent, dialog->windowFlags() | Qt::Dialog);
     dialog->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+}
+
+int BoxClosedAnswer(int style) {
+    return BoxButtonsOf(style).back().answer;
+}
+
+void Dialogs_CloseOpen() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) dialog->reject();
+}
+
+void Dialogs_EndAll() {
+    Svc().dialogsEnded = true;
+    Dialogs_CloseOpen();
 }
 
 namespace {
@@ -265,6 +278,7 @@ void InstallRealServices() {
     s.boxes = std::make_unique<RealBoxes>();
     s.sound = MakeRealSound();
     s.screen = std::make_unique<RealScreen>();
+    s.dialogsEnded = false;
     s.random.Randomize(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 }
@@ -340,6 +354,7 @@ TestServices InstallTestServices() {
     s.boxes = std::move(b);
     s.sound = std::move(so);
     s.screen = std::move(sc);
+    s.dialogsEnded = false;
     s.random.Randomize(1);
     return t;
 }

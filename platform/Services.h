@@ -111,6 +111,8 @@ struct Services {
     std::unique_ptr<Sound> sound;
     std::unique_ptr<Screen> screen;
     Random random;
+    // The program ends at a logout's signal: no box is shown to a player who has gone.
+    bool dialogsEnded = false;
 };
 
 Services& Svc();
@@ -128,7 +130,16 @@ void ReleaseServices();
 // every window of the game kept on top, so that it is never hidden under one.
 void Dialog_Attach(QWidget* dialog);
 
+// Every message box and file or colour dialog open closes unanswered, as its close box closes it.
+void Dialogs_CloseOpen();
+// The program is ending: the dialogs open close unanswered, and every box asked for from now on
+// answers at once as its close box would, shown to no one, so that no step waits on the player.
+void Dialogs_EndAll();
+// The answer of a box of `style` closed by its close box: its last, cancelling button's.
+int BoxClosedAnswer(int style);
+
 inline int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString()) {
+    if (Svc().dialogsEnded) return BoxClosedAnswer(style);
     return Svc().boxes->Show(text, style, title);
 }
 inline double Rnd() {

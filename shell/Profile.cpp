@@ -1,4 +1,5 @@
 #include "shell/Profile.h"
+#include "common/Records.h"
 #include "common/Shared.h"
 #include "engine/Model.h"
 #include "platform/Control.h"
@@ -145,16 +146,15 @@ QString Profile_FileFault(const QString& path) {
     if (!platform::RegularFile_ReadAll(path, &bytes)) return QStringLiteral("it cannot be read");
     if (bytes.isEmpty()) return QStringLiteral("it is empty");
     if (bytes.size() % PlayerPrefs::kSize != 0) return QStringLiteral("it has been cut short");
-    // The game writes its names without control characters; random bytes are never without them.
-    for (qsizetype at = 0; at < bytes.size(); at += PlayerPrefs::kSize) {
-        const QByteArray names =
-            bytes.mid(at + PlayerPrefs::kFields[PlayerPrefs::kIdentity].offset, 4 * PlayerIdentity::kSize);
-        for (int e = 0; e < 4; ++e)
-            for (int i = 0; i < PlayerIdentity::kSize - 4; ++i) {
-                const auto c = static_cast<unsigned char>(names.at(e * PlayerIdentity::kSize + i));
-                if (c != 0 && c < 0x20) return QStringLiteral("it holds no profile the game wrote");
-            }
-    }
+    // The names, avatars and comment sets of each record's four identities, before their numbers.
+    constexpr int kIdentityText = PlayerIdentity::kSize - 4;
+    for (qsizetype at = 0; at < bytes.size(); at += PlayerPrefs::kSize)
+        for (int e = 0; e < 4; ++e) {
+            const qsizetype text =
+                at + PlayerPrefs::kFields[PlayerPrefs::kIdentity].offset + e * PlayerIdentity::kSize;
+            if (!Record_TextWritten(bytes.mid(text, kIdentityText)))
+                return QStringLiteral("it holds no profile the game wrote");
+        }
     return {};
 }
 

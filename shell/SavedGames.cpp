@@ -348,7 +348,12 @@ void ShowRestored(TableForm& f) {
     Hooks.Rules_ShowCaption();
     f.Counter_Refresh();
     // On the human's turn the working set holds the seat that played last, as after a turn.
-    SeatRecord_Copy(SeatRecordOf(Com.Pturn >= 2 ? Com.Pturn : Com.NumPlayers), false);
+    SeatRecord& shown = SeatRecordOf(Com.Pturn >= 2 ? Com.Pturn : Com.NumPlayers);
+    SeatRecord_Copy(shown, false);
+    // The counts show at once, not at the next move: that seat's, the runs as they stand (a
+    // game chosen anew counts afresh) and the wild cards.
+    f.StatusBar_Player(shown);
+    Stats_ShowRuns();
     f.WildUpdate();
     Com.KeepSidePicture = true;
 }

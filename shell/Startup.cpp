@@ -73,9 +73,13 @@ QString LockPath() {
     return root + "/running.lock";
 }
 
-// Posted without a window to tie it to: the table may have gone another way first.
+// Posted without a window to tie it to: the table may have gone another way first, and then
+// the program ends all the same.
 void UnloadTable() {
-    if (HasTableForm()) frmGrulm().Unload();
+    if (HasTableForm() && frmGrulm().Loaded())
+        frmGrulm().Unload();
+    else
+        Startup.Quit();
 }
 
 enum class LockResult { Ours, OtherCopy, Failed };
@@ -195,7 +199,8 @@ void OpenDoor() {
     LoadStartPlaces(f);
     SetCardMeasures();
     Startup.List_CommentFiles();
-    if (!RequiredFilesPresent()) return;
+    // A logout that came while the player read a box here ends the start-up.
+    if (!RequiredFilesPresent() || Com.GameAbort) return;
     // Before the personalities bring their own avatars, so a first start gets ours too.
     DefaultArt_Install(Com.UserPath);
     platform::RecordFile scores;

@@ -28,6 +28,9 @@ WelcomeForm& frmWelcome() {
 WelcomeForm::WelcomeForm() : Form(QStringLiteral("frmWelcome")) {
     if (!WelcomeInstance()) WelcomeInstance() = this;
     Window()->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // While the game asks who is playing, the table and every other window of it take no input:
+    // a click there leaves the login on top, a key there deals no game for nobody.
+    Window()->setWindowModality(Qt::ApplicationModal);
     SetScaleMode(platform::vbPixels);
     SetClientSizePx(320, 140);
     SetBackColor(0x00408000);
@@ -55,6 +58,11 @@ WelcomeForm::WelcomeForm() : Form(QStringLiteral("frmWelcome")) {
         Label1_MouseMove(button, shift, x, y);
     };
     MouseMove = [this](int button, int shift, double x, double y) { Form_MouseMove(button, shift, x, y); };
+}
+
+void Login_Show() {
+    // Opened as a window of the table's, which the window manager keeps above it.
+    ToolWindow_Open(frmWelcome(), TableSpot::Centre, true);
 }
 
 WelcomeForm::~WelcomeForm() {

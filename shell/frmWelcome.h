@@ -35,3 +35,5 @@ class WelcomeForm : public platform::Form {
 
 // The one login window, created on first use.
 WelcomeForm& frmWelcome();
+// Shows the login over the table and waits until it has closed; the table takes no input meanwhile.
+void Login_Show();

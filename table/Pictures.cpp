@@ -165,13 +165,19 @@ void Skin_PlacePanel(int margin) {
     f.SetScaleMode(scale);
 }
 
-void Pictures_Init() {
+void Placeholders_Make() {
     const qreal dpr = Paint_PixelRatio();
     PictureStore& pic = Tbl.Pic;
     pic.ImgEmpty2 = PlaceholderOnMat(kLarge, 0, dpr);
     pic.ImgEmptySm2 = PlaceholderOnMat(kSmall, 0, dpr);
     pic.ImgEmpty3 = PlaceholderOnMat(kLarge, 1, dpr);
     pic.ImgEmptySm3 = PlaceholderOnMat(kSmall, 1, dpr);
+}
+
+void Pictures_Init() {
+    const qreal dpr = Paint_PixelRatio();
+    PictureStore& pic = Tbl.Pic;
+    Placeholders_Make();
     // The "M" frames go with the first look of the place-holders.
     pic.imgCenterH = Pictures_CenterFrame(false, true, dpr);
     pic.imgCenterHM = Pictures_CenterFrame(false, false, dpr);

@@ -27,6 +27,8 @@ QImage Pictures_CenterFrame(bool four, bool secondLook, qreal dpr);
 QImage Pictures_Back(int back, bool large, quint32 deckColour, qreal dpr);
 // Builds every picture of the picture store for the current settings.
 void Pictures_Init();
+// Draws the place-holders anew on the mat colour as it stands.
+void Placeholders_Make();
 // Points the place-holder pictures at the look PlaceholderStyle chooses.
 void Skin_SelectImages();
 // Gives the control panel its picture and puts its labels against its right edge, margin pixels in.

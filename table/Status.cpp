@@ -11,6 +11,7 @@
 #include "platform/Control.h"
 #include "platform/Services.h"
 #include "table/Paint.h"
+#include "table/TableState.h"
 #include "table/WindowPlaces.h"
 #include "table/frmHold.h"
 
@@ -136,9 +137,6 @@ void StatusBar_Init() {
 
 namespace {
 
-// The seat whose record panels 5 to 8 show; 0 after a clear, when panel 5 names the opponent.
-int g_seatShown = 0;
-
 // Panel 5 and the tooltip of panel 8 name the seat of `rec`.
 void ShowSeatName(const SeatRecord& rec) {
     platform::StatusBar& bar = Bar();
@@ -164,9 +162,9 @@ void StatusBar_Player(SeatRecord& rec) {
     }
     bar.Panels(7).Text = text + " [" + NumStr(total) + " ]";
     bar.Panels(6).Text = QString();
-    g_seatShown = 0;
+    Tbl.StatusSeatShown = 0;
     for (int seat = 2; seat <= 4; ++seat)
-        if (&SeatRecordOf(seat) == &rec) g_seatShown = seat;
+        if (&SeatRecordOf(seat) == &rec) Tbl.StatusSeatShown = seat;
     ShowSeatName(rec);
     bar.Panels(8).Text = (Tbl.ScreenWidthTwips >= 9601 ? QStringLiteral("Wild: ") : QString()) +
                          WildPair(rec.RecWildsFromSide, rec.RecWildsFromHand);
@@ -176,8 +174,8 @@ void StatusBar_Player(SeatRecord& rec) {
 void StatusBar_Names() {
     StatusBar_Human();
     platform::StatusBar& bar = Bar();
-    if (g_seatShown >= 2 && g_seatShown <= Com.NumPlayers)
-        ShowSeatName(SeatRecordOf(g_seatShown));
+    if (Tbl.StatusSeatShown >= 2 && Tbl.StatusSeatShown <= Com.NumPlayers)
+        ShowSeatName(SeatRecordOf(Tbl.StatusSeatShown));
     else
         bar.Panels(5).Text = Tbl.PersonName + ":";
     bar.Update();
@@ -185,7 +183,7 @@ void StatusBar_Names() {
 
 void StatusBar_Clear() {
     platform::StatusBar& bar = Bar();
-    g_seatShown = 0;
+    Tbl.StatusSeatShown = 0;
     for (int i = 2; i <= 8; ++i)
         bar.Panels(i).Text = QString();
     bar.Panels(1).AutoSize = 1;

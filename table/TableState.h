@@ -34,6 +34,9 @@ struct TableState : LayoutState {
     int BackgroundIndex = 0, BackgroundCount = 0;
     bool BackgroundStretch = false;
     int OppShown = 1;
+    // The seat whose record status-bar panels 5 to 8 show; 0 after a clear, when panel 5 names
+    // the opponent.
+    int StatusSeatShown = 0;
     int OppPeeking = 0;
     int PersonIndex = 0;
     QString PersonName = QStringLiteral("Grulm");

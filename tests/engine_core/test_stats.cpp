@@ -36,11 +36,13 @@ class StatsTest : public EngineTest {
         ASSERT_TRUE(f.Open(HighScorePath(), HighScore::kSize));
         f.Write(recno, h.Encode());
     }
+    // A computer's best run of `a` side cards in `d`, the rest from its hold piles.
     static void ScoresRecord(int recno, int a, int d) {
         platform::RecordFile f;
         ASSERT_TRUE(f.Open(ScoresPath(), ScoreRecord::kSize));
         ScoreRecord r;
         r.A = a;
+        r.C = d - a;
         r.D = d;
         f.Write(recno, r.Encode());
     }
@@ -87,7 +89,7 @@ TEST_F(StatsTest, RunsCountBySourceAndOnlyABetterRunReplacesTheBest) {
 
 TEST_F(StatsTest, ARunTakesItsPlaceAboveEqualEntriesAndTheTenthDrops) {
     for (int i = 1; i <= 10; ++i)
-        Put(i, HighScore{40000.0 + i, QString("P%1").arg(i), 1, 1, 1, 22 - 2 * i});
+        Put(i, HighScore{40000.0 + i, QString("P%1").arg(i), 1, 1, 20 - 2 * i, 22 - 2 * i});
     // Totals 20, 18, ..., 2: a run of 14 ties the fourth entry and goes above it.
     Run(0, 2, 10, 2);
     StatsHigh(0, kRunFirst, kRunLast, 0, 14, 2);
@@ -101,7 +103,7 @@ TEST_F(StatsTest, ARunTakesItsPlaceAboveEqualEntriesAndTheTenthDrops) {
     EXPECT_TRUE(list[10].Empty()) << "the side list is untouched";
 
     // The side list ranks by side cards; an equal side needs at least the total.
-    Put(11, HighScore{40000, "Q1", 5, 0, 0, 9});
+    Put(11, HighScore{40000, "Q1", 5, 0, 4, 9});
     Run(0, 5, 1, 0, 3);
     StatsHigh(0, kSideFirst, kSideLast, 3, 6, 5);
     EXPECT_EQ(List()[10].Name.trimmed(), "Q1");
@@ -115,7 +117,7 @@ TEST_F(StatsTest, TheComputerKeepsOneEntryAndMustReachItsRecord) {
     EXPECT_TRUE(List()[0].Empty()) << "below the record in scores.ran";
 
     for (int i = 1; i <= 10; ++i)
-        Put(i, HighScore{40000.0 + i, i == 4 ? "Grulm" : QString("P%1").arg(i), 1, 1, 1, 30 - i});
+        Put(i, HighScore{40000.0 + i, i == 4 ? "Grulm" : QString("P%1").arg(i), 1, 1, 28 - i, 30 - i});
     Run(5, 10, 10, 5);
     StatsHigh(5, kRunFirst, kRunLast, 0, 25, 10);
     Run(5, 10, 10, 6);

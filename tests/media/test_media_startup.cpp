@@ -15,28 +15,21 @@
 #include "shell/frmWelcome.h"
 #include "table/TableState.h"
 #include "table/frmGrulm.h"
+#include "tests/shell/test_startup_support.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QTimer>
 
 namespace {
-class MediaStartupTest : public GameTest {
+class MediaStartupTest : public StartupTest {
   protected:
     void TearDown() override {
-        form.reset();
-        welcome.reset();
-        Startup_Reset();
-        Startup = StartupHooks{};
-        Profile_Reset();
         Media_Reset();
         MenuWin = MenuWindowsT{};
-        Folders_SetAppPath(QString());
-        GameTest::TearDown();
+        StartupTest::TearDown();
     }
     void Start();
-    std::unique_ptr<FrmGrulm> form;
-    std::unique_ptr<WelcomeForm> welcome;
 };
 } // namespace
 

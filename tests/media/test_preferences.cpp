@@ -1,9 +1,9 @@
 // The preferences: each page's choices applied to the settings, and the dialog's
 // apply, cancel, OK and page-switch paths on a laid-out table.
+#include "media/MediaLists.h"
 #include "media/Preferences.h"
 #include "media/frmOptions.h"
 #include "platform/PickDialogs.h"
-#include "media/MediaLists.h"
 #include "shell/Profile.h"
 #include "shell/ProfileTable.h"
 #include "shell/ShellState.h"
@@ -126,6 +126,8 @@ TEST_F(PrefsWindowTest, ApplyTakesThePageShowingToTheTable) {
     w->Command2_Click(2);
     colour = 0; // a cancelled colour dialog changes nothing
     w->Command2_Click(3);
+    colour = 0x00605040; // the mat, which lies around the empty places at once
+    w->Command2_Click(3);
     w->CmdSz_Click(0);
     w->CmdSz_Click(0);
     w->CmdSz_Click(1);
@@ -140,6 +142,9 @@ TEST_F(PrefsWindowTest, ApplyTakesThePageShowingToTheTable) {
     EXPECT_EQ(table->Label9(2).Font().pointSizeF(), 11.0);
     EXPECT_EQ(table->Label9(2).BackStyle(), 1);
     EXPECT_EQ(table->Label9(2).BackColor(), Com.MatColour);
+    EXPECT_EQ(Com.MatColour, 0x00605040u);
+    for (const platform::PictureBox* p : {&table->Picture7(7), &table->Picture1(10), &table->PicCenter(1)})
+        EXPECT_EQ(p->Picture().pixelColor(0, 0), platform::FromBGR(0x00605040)) << p->Name().toStdString();
 }
 
 // What Preferences showed comes back at the next start, when the profile's options meet a table of

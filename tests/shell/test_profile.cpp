@@ -14,8 +14,8 @@
 #include <QFileInfo>
 
 #include <iterator>
-#include <sys/stat.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -720,9 +720,13 @@ TEST_F(ProfileTest, ADamagedProfileIsKeptAsideAndThePlayerTold) {
     QByteArray garbage(2 * PlayerPrefs::kSize, '\0');
     for (int i = 0; i < garbage.size(); ++i)
         garbage[i] = static_cast<char>((i * 131 + 7) % 251);
-    const std::pair<QByteArray, const char*> cases[] = {
-        {sound, ""}, {"", "it is empty"}, {sound.left(1000), "cut short"}, {garbage, "no profile the game wrote"},
-        {garbage, "no profile the game wrote"}, {"pipe", "not a plain file"}, {"folder", "not a plain file"}};
+    const std::pair<QByteArray, const char*> cases[] = {{sound, ""},
+                                                        {"", "it is empty"},
+                                                        {sound.left(1000), "cut short"},
+                                                        {garbage, "no profile the game wrote"},
+                                                        {garbage, "no profile the game wrote"},
+                                                        {"pipe", "not a plain file"},
+                                                        {"folder", "not a plain file"}};
     QStringList kept;
     for (const auto& [bytes, why] : cases) {
         if (bytes == "pipe")
@@ -752,18 +756,48 @@ TEST_F(ProfileTest, ADamagedProfileIsKeptAsideAndThePlayerTold) {
     }
 }
 
-// A score file that cannot be used is left as it is, the player told once a run for each fault.
+// A score file that cannot be used is left as it is, the player told once a run for each fault
+// (each shape in a folder of its own). Records are judged whole: a valid date, a name or a count
+// alone is no score the game wrote.
 TEST_F(ProfileTest, AScoreFileThatCannotBeUsedIsLeftAsItIsAndThePlayerTold) {
-    HighScore bad;
-    bad.When = 1e300;
-    const std::tuple<QString, int, QByteArray, const char*> cases[] = {
-        {ScoresPath(), ScoreRecord::kSize, QByteArray(ScoreRecord::kSize + 3, 'x'), "cut short"},
-        {ScoresPath(), ScoreRecord::kSize, "folder", "not a plain file"},
-        {HighScorePath(), HighScore::kSize, bad.Encode().Bytes(), "no scores the game wrote"},
-        {HighScorePath(), HighScore::kSize, "pipe", "not a plain file"}};
-    for (const auto& [path, length, bytes, why] : cases) {
-        QDir(path).removeRecursively();
-        QFile::remove(path);
+    constexpr int S = ScoreRecord::kSize, H = HighScore::kSize;
+    const auto high = [](double when, const char* name, int side, int total, int hold = -1) {
+        return HighScore{when, name, side, 0, hold < 0 ? total - side : hold, total}.Encode().Bytes();
+    };
+    const auto score = [](const char* text, int a, int c, int d) {
+        return ScoreRecord{text, a, 0, c, d}.Encode().Bytes();
+    };
+    const double today = OleDate(QDateTime::currentDateTime());
+    const QByteArray kept = score(" 16777215", 0, 0, 1) + QByteArray(8 * S, '\0') + score("", 3, 5, 8);
+    QByteArray noise(20 * H, '\0'), dated;
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char>((i * 131 + 7) % 251);
+    for (int r = 0; r < 20; ++r) // random records, each dated today
+        dated += high(today, "", 0, 0).left(8) + noise.mid(r * H + 8, H - 8);
+    const char* garbage = "no scores the game wrote";
+    const std::tuple<int, QByteArray, const char*> cases[] = {
+        {S, kept, ""},
+        {H, high(today, "Ann", 2, 5) + QByteArray(H, '\0'), ""},
+        {S, QByteArray(S + 3, 'x'), "cut short"},
+        {S, "folder", "not a plain file"},
+        {H, "pipe", "not a plain file"},
+        {S, noise.left(10 * S), garbage},
+        {S, QByteArray(10 * S, 'x'), garbage},
+        {S, kept.left(9 * S) + score("", 3, 5, 9), garbage},
+        {S, kept.left(9 * S) + score("", -1, 9, 8), garbage},
+        {S, score("red", 0, 0, 1), garbage},
+        {S, kept.left(S) + score("Ann\x07", 0, 0, 0), garbage},
+        {H, high(1e300, "Ann", 2, 5), garbage},
+        {H, high(1e-300, "Ann", 2, 5), garbage},
+        {H, high(0, "Ann", 2, 5), garbage},
+        {H, high(today, "A\x1b", 2, 5), garbage},
+        {H, high(today, "Ann", 2, 5, 4), garbage},
+        {H, dated, garbage}};
+    int n = 0;
+    for (const auto& [length, bytes, why] : cases) {
+        const QString path =
+            home->Path() + QStringLiteral("/%1/").arg(++n) + (length == S ? kScoresFile : kHighScoreFile);
+        QDir().mkpath(QFileInfo(path).path());
         if (bytes == "folder")
             ASSERT_TRUE(QDir().mkpath(path));
         else if (bytes == "pipe")
@@ -771,16 +805,14 @@ TEST_F(ProfileTest, AScoreFileThatCannotBeUsedIsLeftAsItIsAndThePlayerTold) {
         else
             WriteBytes(path, bytes);
         const size_t boxes = svc.boxes->shown.size();
-        svc.boxes->Expect(platform::vbOK);
+        if (*why) svc.boxes->Expect(platform::vbOK);
         for (const bool readOnly : {false, true}) {
             platform::RecordFile f;
-            EXPECT_FALSE(ScoreFile_Open(f, path, length, readOnly) || f.IsOpen()) << why;
+            EXPECT_EQ(ScoreFile_Open(f, path, length, readOnly) && f.IsOpen(), !*why) << n;
         }
-        ASSERT_EQ(svc.boxes->shown.size(), boxes + 1) << why;
-        EXPECT_TRUE(svc.boxes->shown.back().text.contains(why)) << why;
-        if (bytes != "pipe" && bytes != "folder") {
-            EXPECT_EQ(FileBytes(path), bytes) << why;
-        }
+        ASSERT_EQ(svc.boxes->shown.size(), boxes + (*why ? 1 : 0)) << n;
+        EXPECT_TRUE(!*why || svc.boxes->shown.back().text.contains(why)) << n;
+        EXPECT_TRUE(bytes == "pipe" || bytes == "folder" || FileBytes(path) == bytes) << n;
     }
 }
 

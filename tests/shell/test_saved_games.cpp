@@ -379,14 +379,15 @@ TEST_F(SavedGamesTest, ARestoreAnnouncesItselfAndRefreshesTheAutomaticSaves) {
     struct Row {
         const char* what;
         int soundMode;
-        bool tutorial, restart;
+        bool tutorial, restart, resume;
         const char* sound; // "" none
         bool autosaves;
     } rows[] = {
-        {"a chosen game", 0, false, false, "~121.tmp", true},
-        {"the restart of the turn", 0, false, true, "~117.tmp", false},
-        {"sounds off", 2, false, false, "", true},
-        {"the tutorial", 0, true, false, "", true},
+        {"a chosen game", 0, false, false, false, "~121.tmp", true},
+        {"the restart of the turn", 0, false, true, false, "~117.tmp", false},
+        {"the last run's game resumed", 0, false, false, true, "~121.tmp", true},
+        {"sounds off", 2, false, false, false, "", true},
+        {"the tutorial", 0, true, false, false, "", true},
     };
     for (const Row& r : rows) {
         SavedGameFile().Close();
@@ -396,17 +397,25 @@ TEST_F(SavedGamesTest, ARestoreAnnouncesItselfAndRefreshesTheAutomaticSaves) {
         SaveAs(12, "restart point");
         Put({.players = 2, .centers = 3, .seed = 28});
         svc.sound->played.clear();
-        form->StatusBar1.Panels(2).Text = "kept";
+        for (int p = 2; p <= 8; ++p)
+            form->StatusBar1.Panels(p).Text.clear(); // as a start leaves them
         Com.SoundMode = r.soundMode;
         Com.TutorialMode = r.tutorial;
         Com.RestartingTurn = r.restart;
+        Sav.ResumePending = r.resume;
+        Eng.StatsTable(kStatsHumanSession, 1) = 3; // a best run of the session
         Restore(12);
         Com.RestartingTurn = false;
         const QStringList want = r.sound[0] ? QStringList{Com.DataPath + r.sound} : QStringList{};
         EXPECT_EQ(svc.sound->played, want) << r.what;
         EXPECT_EQ(Stored(11).HoldsGame(), r.autosaves) << r.what;
         EXPECT_EQ(Stored(12).Name, "restart point") << r.what;
-        EXPECT_EQ(form->StatusBar1.Panels(2).Text.isEmpty(), !r.restart) << r.what;
+        // The counts show at once; a turn started again keeps the best of the game so far.
+        const QString zero = " 0- 0- 0- [ 0 ]", best = r.restart ? " 0- 3- 0- [ 3 ]" : "";
+        const auto panel = [&](int p) { return form->StatusBar1.Panels(p).Text; };
+        EXPECT_TRUE(panel(2) == zero && panel(3) == best && panel(5) == Eng.Seat2Rec.RecName &&
+                    panel(6) == zero && panel(7).endsWith(" ]") && panel(8).startsWith("Wild: "))
+            << r.what;
     }
 }
 

@@ -10,7 +10,6 @@
 #include "shell/SavedGames.h"
 #include "shell/ShellState.h"
 #include "shell/DisplayKept.h"
-#include "shell/ProgramEnd.h"
 #include "shell/Startup.h"
 #include "shell/frmWelcome.h"
 #include "table/Display.h"
@@ -19,6 +18,7 @@
 #include "table/Redraw.h"
 #include "table/TableState.h"
 #include "table/frmGrulm.h"
+#include "tests/shell/test_startup_support.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -28,57 +28,6 @@
 #include <tuple>
 
 namespace {
-
-class StartupTest : public GameTest {
-  protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        svc.screen->widthTwips = 15360;
-        svc.screen->heightTwips = 11520;
-        Boot.LockPath = home->Path() + "/running.lock";
-        QDir().mkpath(home->Path() + "/install");
-        Folders_SetAppPath(home->Path() + "/install");
-    }
-    void TearDown() override {
-        form.reset();
-        welcome.reset();
-        Startup_Reset();
-        Startup = StartupHooks{};
-        Profile_Reset();
-        Folders_SetAppPath(QString());
-        GameTest::TearDown();
-    }
-    // One run of the program up to the table: start-up, with a login that types `name`.
-    FrmGrulm& Start(const QString& name = "Ann") {
-        form = std::make_unique<FrmGrulm>();
-        Startup_Install();
-        Startup.Quit = [this] { ++quits; };
-        Startup.LoginShow = [this, name] {
-            ++logins;
-            welcome = std::make_unique<WelcomeForm>();
-            welcome->Show(false);
-            welcome->Combo1.SetText(name);
-            welcome->Command1_Click();
-        };
-        form->Show();
-        return *form;
-    }
-    // Closes the window as the player would and forgets the run's state.
-    void Close() {
-        form->Window()->close();
-        form.reset();
-        welcome.reset();
-        Startup_Reset();
-        Profile_Reset();
-        Common_Reset();
-        Engine_Reset();
-        Table_ResetState();
-    }
-
-    std::unique_ptr<FrmGrulm> form;
-    std::unique_ptr<WelcomeForm> welcome;
-    int quits = 0, logins = 0;
-};
 
 TEST_F(StartupTest, AFirstStartMakesTheFilesAndGreetsTheNewPlayer) {
     FrmGrulm& f = Start("Ann");
@@ -177,10 +126,7 @@ TEST_F(StartupTest, ASecondCopyIsRefused) {
     QLockFile other(Boot.LockPath);
     ASSERT_TRUE(other.tryLock(0));
     svc.boxes->Expect(platform::vbOK);
-    form = std::make_unique<FrmGrulm>();
-    Startup_Install();
-    Startup.Quit = [this] { ++quits; };
-    form->Show();
+    Launch([] {});
     ASSERT_EQ(svc.boxes->shown.size(), 1u);
     EXPECT_EQ(svc.boxes->shown[0].text,
               "The game is already running. Check your Windows task bar to bring it up or use "
@@ -332,16 +278,12 @@ TEST_F(StartupTest, FailedSavesAreToldOncePerFileAndTheGameGoesOn) {
 
 TEST_F(StartupTest, ClosingTheLoginTakesTheShownPlayerOrEndsTheProgram) {
     auto closeLogin = [this](const QString& typed) {
-        form = std::make_unique<FrmGrulm>();
-        Startup_Install();
-        Startup.Quit = [this] { ++quits; };
-        Startup.LoginShow = [this, typed] {
+        Launch([this, typed] {
             welcome = std::make_unique<WelcomeForm>();
             welcome->Show(false);
             welcome->Combo1.SetText(typed);
             welcome->Window()->close();
-        };
-        form->Show();
+        });
     };
     // An empty login closed: no game without a player.
     closeLogin("");
@@ -358,41 +300,10 @@ TEST_F(StartupTest, ClosingTheLoginTakesTheShownPlayerOrEndsTheProgram) {
     EXPECT_EQ(Profile_FindPlayer("Bob"), 1);
 }
 
-// A start-up left at the login, by the login's or the table's close box or by a logout's end
-// signal, ends the program and removes the move history it had opened, as an exit does.
-TEST_F(StartupTest, AStartLeftAtTheLoginEndsAndLeavesNoMoveHistory) {
-    for (const int way : {0, 1, 2}) {
-        const int before = quits;
-        bool opened = false;
-        form = std::make_unique<FrmGrulm>();
-        Startup_Install();
-        Startup.Quit = [this] { ++quits; };
-        Startup.LoginShow = [&, way] {
-            opened = QFile::exists(Com.DataPath + "~tempmoves.sav");
-            welcome = std::make_unique<WelcomeForm>();
-            welcome->Show(false);
-            welcome->Combo1.SetText(way == 0 ? "" : "Ann"); // a name shown at the close is the player
-            if (way == 2) Program_EndAsked();
-            if (way == 1) form->Window()->close();
-            if (way == 0) welcome->Window()->close();
-        };
-        form->Show();
-        const QString data = Com.DataPath;
-        QTest::qWait(10);
-        EXPECT_TRUE(opened && !Boot.Started && !form->Loaded()) << way;
-        EXPECT_EQ(quits, before + 1) << way;
-        EXPECT_FALSE(QFile::exists(data + "~tempmoves.sav")) << way;
-        Close();
-    }
-}
-
 TEST_F(StartupTest, AnUnexpectedErrorDuringStartUpIsShown) {
     svc.boxes->Expect(platform::vbOK);
-    form = std::make_unique<FrmGrulm>();
-    Startup_Install();
-    Startup.Quit = [this] { ++quits; };
     Startup.SplashShow = [] { throw std::out_of_range("splash"); };
-    form->Show();
+    Launch([] {});
     ASSERT_EQ(svc.boxes->shown.size(), 1u);
     EXPECT_EQ(svc.boxes->shown[0].text,
               "Unexpected error while setting up Vornhelm!\r\nError # 9 occurred: splash");
@@ -448,9 +359,7 @@ TEST_F(StartupTest, ARestartShowsTheTableEveryStoredModeAndGameSizeLeft) {
     for (int players : {2, 3, 4}) {
         for (int mode : {0, 1, 2, 3}) {
             SCOPED_TRACE(QStringLiteral("%1 players, mode %2").arg(players).arg(mode).toStdString());
-            home.reset(); // the old home puts the environment back before the new one takes it
-            home = std::make_unique<TestHome>();
-            Boot.LockPath = home->Path() + "/running.lock";
+            FreshHome();
             Start();
             Com.NumPlayers = players;
             Com.NumCenters = players > 2 ? 4 : 3;

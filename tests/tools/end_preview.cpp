@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     auto* table = new FrmGrulm();
     Startup_Install();
     Startup.Quit = [] { QCoreApplication::quit(); };
-    Startup.LoginShow = [] { frmWelcome().Show(true); };
+    Startup.LoginShow = [] { Login_Show(); };
     table->Show();
     QTimer::singleShot(500, [what] {
         if (what == QLatin1String("stats")) {
