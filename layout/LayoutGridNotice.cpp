@@ -7,6 +7,7 @@
 #include "layout/LayoutGridLabels.h"
 #include "layout/LayoutGridShrink.h"
 #include "layout/TableCodes.h"
+#include "layout/TextWrap.h"
 #include "layout/Twips.h"
 
 #include <QFont>
@@ -270,6 +271,18 @@ void NoticeKeepClear(NoticePlaces& p, const std::vector<GridPlace>& at, double k
         p.message.moveLeft(left + std::ceil((comment.right() - left) / kLabelGrid) * kLabelGrid);
 }
 
+// The deal button keeps off the wild-card labels, which a King left on its pile still shows at a
+// game's end and in a game resumed: where it lies on one, it ends above it, with the peek label
+// under it.
+void NoticeDealOffWild(NoticePlaces& p, const std::vector<GridPlace>& at) {
+    for (const GridPlace& g : at) {
+        if (g.name != "LblWild"_L1 || !Layout_Overlap(g.rect, p.deal)) continue;
+        const double dy = g.rect.top() - kGap - p.deal.bottom();
+        if (p.peek.topLeft() == p.deal.bottomLeft()) p.peek.translate(0, dy);
+        p.deal.translate(0, dy);
+    }
+}
+
 // What the message keeps off: the card places and side stacks, their frames, the other labels, the
 // turn arrows and the avatar; not the pictures behind or the parts that show only now and then.
 bool NoticeKeepsOff(const GridPlace& g) {
@@ -402,6 +415,7 @@ void Places(const LayoutInputs& in, std::vector<GridPlace>& places) {
     if (small) NoticeSmaller(p, places, text, LayoutGrid_SmallTwoDown(in));
     if (Display_IsUp(mode)) NoticeMovedUp(in, p, places, text);
     NoticeKeepClear(p, places, k);
+    NoticeDealOffWild(p, places);
     // The small display of three or four shrinks the centre frame; the message stands on its
     // bottom edge.
     if (Display_IsSmall(mode) && !two) p.message.moveTop(LayoutGrid_CenterFrame(in, places).bottom());
@@ -419,6 +433,42 @@ void Places(const LayoutInputs& in, std::vector<GridPlace>& places) {
     places.push_back({QStringLiteral("StatusMsg"), -1, NoticeScaled(kStatusAt, k), false, kStatusFont * k});
 }
 
+// The status box as high as every line of its notice needs, in its own bold face inside its border.
+void StatusBoxGrown(const LayoutInputs& in, GridPlace& box) {
+    constexpr double kBorder = 2;
+    if (in.statusNotice.isEmpty()) return;
+    const design::Entry& own = *design::Find(QStringLiteral("StatusMsg"));
+    QFont font = design::TableFont();
+    font.setBold(own.bold);
+    font.setPointSizeF(box.fontSize.value_or(own.fontSize));
+    const double text = WrappedText(in.statusNotice, font).At(box.rect.width() - 2 * kBorder).height();
+    box.rect.setHeight(std::max(box.rect.height(), std::ceil(text + 2 * kBorder)));
+}
+
+// The status box shows while the game waits, with the DEAL button a player must press: it lies on
+// none of the controls that show with it, in the nearest room on the label grid where it would.
+void StatusBox(const LayoutInputs& in, std::vector<GridPlace>& places) {
+    const auto box = std::find_if(places.begin(), places.end(),
+                                  [](const GridPlace& g) { return g.name == "StatusMsg"_L1; });
+    if (box == places.end()) return;
+    StatusBoxGrown(in, *box);
+    // The DEAL button and the peek label under it, the icon menu and the notice across the table,
+    // which show with the box.
+    std::vector<QRectF> clear;
+    for (const GridPlace& g : places)
+        if (g.name.In({"cmdDeal"_L1, "LabelPeek"_L1, "imgMenu"_L1}) ||
+            (g.name == "Label9"_L1 && g.index == kLblNotice))
+            clear.push_back(g.rect);
+    QRectF& r = box->rect;
+    if (std::none_of(clear.begin(), clear.end(), [&](const QRectF& o) { return Layout_Overlap(o, r); }))
+        return;
+    FreeGrid grid(QRectF(0, 0, LayoutGrid_WindowWidth(in), LayoutGrid_RoomBottom(in, places)), r.size(),
+                  kLabelGrid);
+    grid.Take(QRectF(QPointF(), r.size()), clear);
+    double best = 1e18;
+    if (const auto corner = grid.Nearest(r.topLeft(), best)) r.moveTopLeft(*corner);
+}
+
 } // namespace grid_notice
 
 void LayoutGridNotice_Places(const LayoutInputs& in, std::vector<GridPlace>& places) {
@@ -427,4 +477,8 @@ void LayoutGridNotice_Places(const LayoutInputs& in, std::vector<GridPlace>& pla
 
 void LayoutGridNotice_OffStock(const LayoutInputs& in, std::vector<GridPlace>& places) {
     grid_notice::OffStock(in, places);
+}
+
+void LayoutGridNotice_StatusBox(const LayoutInputs& in, std::vector<GridPlace>& places) {
+    grid_notice::StatusBox(in, places);
 }

@@ -86,10 +86,9 @@ bool OnPurpose(const Placed& a, const Placed& b) {
     // The center frame is a picture behind the piles and whatever stands on it; the stock lies
     // in its frame; a wild-card label shows on its pile.
     if (is(a, "imgCenter") || is(b, "imgCenter") || either("Label1", "PicCenter(0)")) return true;
-    // The notices and comments run past the wild-card labels, which show only now and then and
-    // never with the deal button; the comment line starts under seat 2's name and shares its room
-    // with the notice across the table.
-    if (either("LblWild", "Label9(0)") || either("LblWild", "Label9(2)") || either("LblWild", "cmdDeal") ||
+    // The notices and comments run past the wild-card labels, which show only now and then; the
+    // comment line starts under seat 2's name and shares its room with the notice across the table.
+    if (either("LblWild", "Label9(0)") || either("LblWild", "Label9(2)") ||
         either("Label9(2)", "Label9(4)") || either("Label9(0)", "Label9(2)"))
         return true;
     return either("LblWild", "PicCenter");
