@@ -446,14 +446,14 @@ void StatusBoxGrown(const LayoutInputs& in, GridPlace& box) {
 }
 
 // The status box shows while the game waits, with the DEAL button a player must press: it lies on
-// none of the controls that show with it, in the nearest room on the label grid where it would.
+// none of the controls that show with it. Where it would, it goes down to the nearest room on the
+// label grid clear of them, under the button, or up where there is none below.
 void StatusBox(const LayoutInputs& in, std::vector<GridPlace>& places) {
     const auto box = std::find_if(places.begin(), places.end(),
                                   [](const GridPlace& g) { return g.name == "StatusMsg"_L1; });
     if (box == places.end()) return;
     StatusBoxGrown(in, *box);
-    // The DEAL button and the peek label under it, the icon menu and the notice across the table,
-    // which show with the box.
+    // The DEAL button and the peek label under it, the icon menu and the notice across the table.
     std::vector<QRectF> clear;
     for (const GridPlace& g : places)
         if (g.name.In({"cmdDeal"_L1, "LabelPeek"_L1, "imgMenu"_L1}) ||
@@ -462,11 +462,17 @@ void StatusBox(const LayoutInputs& in, std::vector<GridPlace>& places) {
     QRectF& r = box->rect;
     if (std::none_of(clear.begin(), clear.end(), [&](const QRectF& o) { return Layout_Overlap(o, r); }))
         return;
-    FreeGrid grid(QRectF(0, 0, LayoutGrid_WindowWidth(in), LayoutGrid_RoomBottom(in, places)), r.size(),
-                  kLabelGrid);
-    grid.Take(QRectF(QPointF(), r.size()), clear);
-    double best = 1e18;
-    if (const auto corner = grid.Nearest(r.topLeft(), best)) r.moveTopLeft(*corner);
+    const QRectF room(0, 0, LayoutGrid_WindowWidth(in), LayoutGrid_RoomBottom(in, places));
+    const double top = std::floor(r.top() / kLabelGrid) * kLabelGrid;
+    for (const QRectF& part : {room.adjusted(0, top, 0, 0), room}) {
+        FreeGrid grid(part, r.size(), kLabelGrid);
+        grid.Take(QRectF(QPointF(), r.size()), clear);
+        double best = 1e18;
+        if (const auto corner = grid.Nearest(r.topLeft(), best)) {
+            r.moveTopLeft(*corner);
+            return;
+        }
+    }
 }
 
 } // namespace grid_notice

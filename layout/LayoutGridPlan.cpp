@@ -265,12 +265,13 @@ bool NameRaised(const GridPlace& g, const std::vector<GridPlace>& places) {
 // The place of a control in the stacking order, lowest first: what a seat of three or four sent
 // to the back, then the window's controls in their designed order, then the elements the layout
 // added on top in the order it added them (the fourth pile, then seat 3's name and places, then
-// seat 4's), then the names raised in front of their stacks, seat by seat. The wild-card labels
-// are raised over the piles whenever the centre area is laid out: last before the seats of three
-// or four are added in the standard display, else (a display entered anew) after everything but
-// the names.
+// seat 4's), then the names raised in front of their stacks, seat by seat, and last the status
+// box, a notice over the whole table. The wild-card labels are raised over the piles whenever the
+// centre area is laid out: last before the seats of three or four are added in the standard
+// display, else (a display entered anew) after everything but the names.
 int StackRank(const GridPlace& g, const std::vector<GridPlace>& places, const LayoutInputs& in) {
-    constexpr int kBack = 0, kDesigned = 1000, kAdded = 100000, kRaised = 200000;
+    constexpr int kBack = 0, kDesigned = 1000, kAdded = 100000, kRaised = 200000, kOnTop = 300000;
+    if (g.name == QLatin1String("StatusMsg")) return kOnTop;
     if (NameRaised(g, places)) return kRaised + NamedSeat(g);
     if (g.name == QLatin1String("LblWild")) {
         const bool beforeSeats = in.players > 2 && Layout_ModeFor(in) == DisplayMode::Standard;
