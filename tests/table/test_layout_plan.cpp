@@ -116,6 +116,22 @@ void ExpectClearTable(const LayoutPlan& plan, const QString& notice) {
         EXPECT_FALSE(plan.inputs.players == 2 && near.intersects(message.rect))
             << stock << " by the message " << Text(message.rect);
     }
+    // The comment line standing over the centre frame holds each of the stalemate's notices above
+    // the frame's top edge, which would cross a line below it.
+    const PlacedControl& comment = *plan.Find("Label9", kLblComment);
+    const QRectF frame = plan.Find("imgCenter", -1)->rect;
+    const bool overFrame = comment.rect.top() < frame.top() && comment.rect.bottom() > frame.top() &&
+                           comment.rect.left() < frame.right() && comment.rect.right() > frame.left();
+    for (const char* stalemate :
+         {"This game declared a Stalemate! Reshuffle cards in play to continue or start up a new game.",
+          "You tossed the Stalemated game. Press F2 to start a new game or select New Game from the menu.",
+          "HOST will decide whether to reshuffle the cards in play or start a new game."}) {
+        const QRectF lines(0, 0, comment.rect.width() - 2, 1e6);
+        const double height =
+            QFontMetricsF(comment.font).boundingRect(lines, Qt::TextWordWrap, stalemate).height();
+        EXPECT_FALSE(overFrame && comment.rect.top() + height > frame.top() + 1)
+            << stalemate << " " << Text(comment.rect) << " over " << Text(frame);
+    }
     for (size_t i = 0; i < all.size(); ++i)
         for (size_t j = i + 1; j < all.size(); ++j)
             if (Layout_Overlap(all[i].rect, all[j].rect) && !OnPurpose(all[i], all[j]))
