@@ -421,9 +421,16 @@ void Places(const LayoutInputs& in, std::vector<GridPlace>& places) {
     if (Display_IsSmall(mode) && !two) p.message.moveTop(LayoutGrid_CenterFrame(in, places).bottom());
     const double bottom = LayoutGrid_RoomBottom(in, places);
     NoticeAboveStatusBar(bottom, p.message, places);
-    const double messageFont = NoticeFontFor(bottom, p.message, text);
+    double messageFont = NoticeFontFor(bottom, p.message, text);
     NoticeIntoRoom(QRectF(0, 0, LayoutGrid_WindowWidth(in), bottom), p.message, places, {p.notice, p.deal},
                    text);
+    std::vector<QRectF> keepOff{p.notice, p.deal};
+    for (const GridPlace& g : places)
+        if (NoticeKeepsOff(g)) keepOff.push_back(g.rect);
+    const NoticeFitted off = Notice_OffFrameEdge({p.message, messageFont}, LayoutGrid_CenterFrame(in, places),
+                                                 bottom, text.font, text.rule, keepOff);
+    p.message = off.box;
+    messageFont = off.fontSize;
     // Shown as the table opens: the notice and the message, not the deal button, the peek label nor
     // the status message, which the game shows when it needs them.
     places.push_back({QStringLiteral("Label9"), kLblNotice, p.notice, true, kLabelFont * k});

@@ -116,10 +116,16 @@ void ExpectClearTable(const LayoutPlan& plan, const QString& notice) {
         EXPECT_FALSE(plan.inputs.players == 2 && near.intersects(message.rect))
             << stock << " by the message " << Text(message.rect);
     }
+    // Nor does the frame's bottom edge cross the message's first line.
+    const PlacedControl& centre = *plan.Find("imgCenter", -1);
+    const double line = QFontMetricsF(message.font).height();
+    EXPECT_FALSE(message.rect.left() < centre.rect.right() && message.rect.right() > centre.rect.left() &&
+                 message.rect.top() < centre.rect.bottom() - 1 && message.rect.top() > centre.rect.bottom() - line)
+        << "the message " << Text(message.rect) << " on the centre frame's edge " << Text(centre.rect);
     // The comment line standing over the centre frame holds each of the stalemate's notices above
     // the frame's top edge, which would cross a line below it.
     const PlacedControl& comment = *plan.Find("Label9", kLblComment);
-    const QRectF frame = plan.Find("imgCenter", -1)->rect;
+    const QRectF frame = centre.rect;
     const bool overFrame = comment.rect.top() < frame.top() && comment.rect.bottom() > frame.top() &&
                            comment.rect.left() < frame.right() && comment.rect.right() > frame.left();
     for (const char* stalemate :
@@ -196,6 +202,7 @@ TEST_F(LayoutPlanTest, EveryElementLiesInTheWindowAndOnNoOtherOnEveryScreen) {
                     in.seatNames = {QStringLiteral("Grulm"), seat3, QStringLiteral("Oskrel")};
                     in.messageFontSize = font;
                     const LayoutPlan plan = Layout_Plan(in);
+                    if (screen.width() == 640 && size.players == 4) fprintf(stderr, "DBG %dx%d m%d win %dx%d msg %g %g %g %g centre bottom %g font %g\n", screen.width(), screen.height(), mode, plan.window.width(), plan.window.height(), plan.Find("Label9", 1)->rect.x(), plan.Find("Label9", 1)->rect.y(), plan.Find("Label9", 1)->rect.width(), plan.Find("Label9", 1)->rect.height(), plan.Find("imgCenter", -1)->rect.bottom(), plan.Find("Label9", 1)->fontSize);
                     ExpectClearTable(plan, notice);
                     // A window made smaller by hand, down to the least size the table allows.
                     if (size.players > 3) continue;
