@@ -145,6 +145,9 @@ TEST(WindowManager, TheTableAndItsToolWindowsOpenWhollyOnTheScreen) {
         if (screen.width() >= 1024) {
             EXPECT_FALSE(seen.count(QStringLiteral("covered-chat"))) << screen.width();
         }
+        // A notice asking how to go on opens wholly on the screen, under nothing.
+        ExpectFramedOnScreen(seen, "notice");
+        EXPECT_FALSE(seen.count(QStringLiteral("notice-under-chat"))) << screen.width();
         // The scores open beside the chat kept on top, or above it where the screen has no room.
         ExpectFramedOnScreen(seen, "scores");
         EXPECT_TRUE(!seen.at(QStringLiteral("scores")).intersects(seen.at(QStringLiteral("chat"))) ||

@@ -19,6 +19,8 @@
 //                         pile (shown or not), "covered-chat-menu" the icon menu,
 //                         "covered-chat-panel" the panel it opens, "covered-chat-status" the
 //                         status bar
+//   notice L T W H        a question box the game waits for, opened while the chat is open;
+//                         "notice-under-chat" when the chat, kept on top, lies over it
 //   scores L T W H        the Internet scores window opened while the chat is open;
 //                         "scores-on-top" when it is kept above the chat
 //   reset L T W H         the table's client area after "Reset Default Window Size" of a widened table
@@ -52,6 +54,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -191,6 +195,25 @@ void PrintHoldViewer(FrmGrulm* table) {
     viewer.Hide();
 }
 
+// A notice that asks the player how to go on, as a stalemate asks, opened over the table and the
+// chat kept on top: its frame, and "notice-under-chat" when the chat lies over it from above; then
+// answered with its default button.
+void PrintNotice(QWidget* chat) {
+    QTimer::singleShot(0, [chat] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !box->isVisible()) continue;
+            PrintFrame("notice", box);
+            if (!box->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+                box->frameGeometry().intersects(chat->frameGeometry()))
+                Print("notice-under-chat", box->frameGeometry());
+            box->defaultButton()->click();
+        }
+    });
+    platform::MsgBox(QStringLiteral("Reshuffle cards and continue with this game?"), platform::vbYesNo,
+                     QStringLiteral("Stalemate"));
+}
+
 // The chat as an Internet game opens it, with the DEAL button a remote must press, and the
 // Internet scores opened while it is open.
 void PrintChatAndScores(FrmGrulm* table) {
@@ -212,6 +235,7 @@ void PrintChatAndScores(FrmGrulm* table) {
             }
         });
         ScoresNet_Open();
+        PrintNotice(chat);
         chat->hide();
     }
 }
