@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <vector>
 
@@ -85,13 +87,10 @@ bool MayShow(const PlacedControl& c, const Moment& m) {
 }
 
 std::string Text(const PlacedControl& c) {
+    const auto n = [](double v) { return QString::number(v); };
+    const QRectF& r = c.rect;
     return QStringLiteral("%1(%2) (%3,%4 %5x%6)")
-        .arg(c.name)
-        .arg(c.index)
-        .arg(c.rect.x())
-        .arg(c.rect.y())
-        .arg(c.rect.width())
-        .arg(c.rect.height())
+        .arg(c.name, n(c.index), n(r.x()), n(r.y()), n(r.width()), n(r.height()))
         .toStdString();
 }
 
