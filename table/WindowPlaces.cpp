@@ -21,6 +21,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -79,6 +81,7 @@ int WeightOf(const platform::Control& c) {
 struct Weighted {
     QRect place;
     qint64 weight;
+    bool window = false; // another window, not a place of the table
 };
 std::vector<Weighted> TableCover(const QWidget* placed) {
     TableForm& f = frmGrulm();
@@ -86,9 +89,9 @@ std::vector<Weighted> TableCover(const QWidget* placed) {
     std::vector<Weighted> cover;
     for (const QWidget* w : QApplication::topLevelWidgets())
         if (w != placed && w != f.Window() && w->isVisible() && w->windowType() != Qt::Popup)
-            cover.push_back({w->frameGeometry(), w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)
-                                                     ? kOnTopWeight
-                                                     : kWindowWeight});
+            cover.push_back(
+                {w->frameGeometry(),
+                 w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? kOnTopWeight : kWindowWeight, true});
     // A side stack's 25 edges lie over one another: their outline counts once.
     QRect stacks[5];
     for (const platform::Control* c : f.Controls()) {
@@ -116,13 +119,24 @@ std::vector<Weighted> TableCover(const QWidget* placed) {
     return cover;
 }
 
-// A place of the player's own, or a control the player presses, hidden in part is as good as
-// hidden: it costs as though it were covered whole.
-qint64 CoveredArea(const QRect& frame, const std::vector<Weighted>& cover) {
-    qint64 covered = 0;
+// What a window covers: first what it should leave free (the player's own places, the controls
+// the player presses, what a step points at, a window kept on top), then the rest; a spot is better
+// than another with less of the first whatever the rest. A place of the first kind hidden in part
+// is as good as hidden: it counts whole.
+struct Covered {
+    qint64 kept = 0, rest = 0;
+    bool operator<(const Covered& o) const { return std::pair(kept, rest) < std::pair(o.kept, o.rest); }
+};
+
+Covered CoveredArea(const QRect& frame, const std::vector<Weighted>& cover) {
+    Covered covered;
     for (const Weighted& w : cover) {
         const qint64 part = Overlap(frame, w.place);
-        covered += w.weight * (part > 0 && w.weight >= kOwnWeight ? Overlap(w.place, w.place) : part);
+        if (part == 0) continue;
+        if (w.weight < kOwnWeight)
+            covered.rest += w.weight * part;
+        else
+            covered.kept += w.weight * (w.window ? part : Overlap(w.place, w.place));
     }
     return covered;
 }
@@ -205,7 +219,7 @@ void PutFrame(QWidget* window, const QRect& frame, const QMargins& margins) {
 // A frame on the screen and what a window there covers.
 struct Spot {
     QRect frame;
-    qint64 covered = -1;
+    std::optional<Covered> covered;
     QPoint topLeft() const { return frame.topLeft(); }
 };
 // The spot beside or over the table, or anywhere on a grid over the screen, where a window of
@@ -223,8 +237,8 @@ Spot LeastCoveredSpot(const QWidget* window, const QSize& size, const std::vecto
     Spot best;
     for (const QPoint& at : spots) {
         const QRect kept = platform::FrameKeptIn(area, at, size, margins);
-        const qint64 covered = CoveredArea(kept, cover);
-        if (best.covered < 0 || covered < best.covered) best = {kept, covered};
+        const Covered covered = CoveredArea(kept, cover);
+        if (!best.covered || covered < *best.covered) best = {kept, covered};
     }
     return best;
 }
