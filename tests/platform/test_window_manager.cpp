@@ -91,14 +91,6 @@ class XServer {
     QString display_;
 };
 
-// A line of the probe's as "L,T WxH", or "none".
-std::string Text(const std::map<QString, QRect>& seen, const char* line) {
-    const auto r = seen.find(QLatin1String(line));
-    if (r == seen.end()) return "none";
-    const QRect& g = r->second;
-    return QStringLiteral("%1,%2 %3x%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()).toStdString();
-}
-
 // A window's frame lies wholly in the free area: a dialog designed for a larger screen is
 // made smaller, so its buttons can be reached.
 void ExpectFramedOnScreen(const std::map<QString, QRect>& seen, const char* name) {
@@ -148,8 +140,7 @@ TEST(WindowManager, TheTableAndItsToolWindowsOpenWhollyOnTheScreen) {
         EXPECT_LT(seen.at(QStringLiteral("status")).bottom(), screen.height()) << screen.width();
         // The counter leaves the player's own places and the center piles free; from 1024x768 up
         // the chat leaves every card place free too.
-        EXPECT_FALSE(seen.count(QStringLiteral("covered")))
-            << screen.width() << " counter " << Text(seen, "counter") << " over " << Text(seen, "covered");
+        EXPECT_FALSE(seen.count(QStringLiteral("covered"))) << screen.width();
         ExpectChatClear(seen, screen, "2");
         if (screen.width() >= 1024) {
             EXPECT_FALSE(seen.count(QStringLiteral("covered-chat"))) << screen.width();

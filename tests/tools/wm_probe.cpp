@@ -5,11 +5,9 @@
 //   table L T W H         the table's frame; "client" the same for its client area
 //   status L T W H        the table's status bar
 //   tutorial L T W H      the tutorial window's frame, put beside the table's cards;
-//                         "covered-tutorial" a place of the player's under it, shown or not,
-//                         "covered-tutorial-deal", "-menu", "-panel", "-status", "-undo" the DEAL
-//                         button, the icon menu, its panel, the status bar and its Undo Move
-//   hold L T W H          the hold-pile viewer as a right press opens it; "covered-hold" a place
-//                         of the player's or a center pile under it, "covered-hold-deal" and so on
+//                         "covered-tutorial" a place of the player's under it, shown or not;
+//                         "covered-tutorial-deal" and so on what to press under it (PrintPressCovered)
+//   hold L T W H          the hold-pile viewer; "covered-hold" and so on what lies under it
 //   pace, counter, preferences, opponents, comments L T W H   the tool windows' frames,
 //                         opened by their menu rows; "again-preferences" and so on the second time
 //   covered L T W H       a place of the player's own or a center pile under the counter
@@ -19,8 +17,7 @@
 //                         pile (shown or not), "covered-chat-menu" the icon menu,
 //                         "covered-chat-panel" the panel it opens, "covered-chat-status" the
 //                         status bar
-//   notice L T W H        a question box the game waits for, opened while the chat is open;
-//                         "notice-under-chat" when the chat, kept on top, lies over it
+//   notice L T W H        a question box opened over the chat; "notice-under-chat" under it
 //   scores L T W H        the Internet scores window opened while the chat is open;
 //                         "scores-on-top" when it is kept above the chat
 //   reset L T W H         the table's client area after "Reset Default Window Size" of a widened table
