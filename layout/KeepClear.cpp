@@ -470,3 +470,23 @@ NoticeFitted Notice_FitAmong(const QRectF& line, const QFont& font, const Notice
     if (fits.size() >= kNoticeFits) fits.pop_front();
     return fits.emplace_back(std::move(fit)).fitted;
 }
+
+NoticeFitted Notice_OffFrameEdge(const NoticeFitted& fitted, const QRectF& frame, double bottom, QFont font,
+                                 const NoticeReserve& rule, const std::vector<QRectF>& keepOff) {
+    const QRectF& box = fitted.box;
+    font.setPointSizeF(fitted.fontSize);
+    const bool onEdge = box.top() < frame.bottom() - 1 && box.bottom() > frame.bottom() &&
+                        frame.bottom() - box.top() < QFontMetricsF(font).height() &&
+                        box.left() < frame.right() && box.right() > frame.left();
+    if (!onEdge) return fitted;
+    for (double size = fitted.fontSize;; size = std::max(kNoticeSmallestFont, size - kNoticeFontStep)) {
+        font.setPointSizeF(size);
+        const QRectF under(box.left(), frame.bottom(), box.width(),
+                           std::max(2 * design::kLabelLine, Notice_HeightFor(font, box.width(), rule)));
+        const bool clear = std::none_of(keepOff.begin(), keepOff.end(), [&](const QRectF& o) {
+            return Layout_Overlap(o, under) && !Layout_Overlap(o, box);
+        });
+        if (under.bottom() <= bottom && clear) return {under, size};
+        if (size <= kNoticeSmallestFont) return fitted;
+    }
+}

@@ -32,3 +32,8 @@ struct NoticeFitted {
 };
 NoticeFitted Notice_FitAmong(const QRectF& line, const QFont& font, const NoticeKeepOff& keepOff,
                              double bottom, double width, const NoticeReserve& rule);
+// A message fitted onto the centre frame's bottom edge, which would cross its first line, goes down
+// to start under the edge where the room there holds it clear of `keepOff`, in a half point smaller
+// font if it must, down to the smallest that reads well; elsewhere, or short of room, as fitted.
+NoticeFitted Notice_OffFrameEdge(const NoticeFitted& fitted, const QRectF& frame, double bottom, QFont font,
+                                 const NoticeReserve& rule, const std::vector<QRectF>& keepOff);

@@ -39,9 +39,9 @@ constexpr double kSeat2HoldRow = 128, kUpRise = 10;
 // the human's hold frame and a little more.
 constexpr double kCommentUnderHolds = 86, kCommentPastFrame = 50, kHoldFrameWidth = 324;
 constexpr double kCommentHeight = 80;
-// Beside three piles of two the comment line starts this far in; beside four it starts nearer the
-// edge, as wide as the room left of their frame less 10 pixels.
-constexpr double kCommentLeftThree = 20, kCommentLeftFour = 6, kCommentBeforeFrame = 10;
+// The comment line of two starts this far in; beside four piles it is as wide as the room left of
+// their frame less 10 pixels.
+constexpr double kCommentLeftFour = 6, kCommentBeforeFrame = 10;
 // The human's name this far under its side pile; a change of display puts it 100 twips under.
 constexpr double kHumanNameGap = 6, kMovedNameGapTw = 100;
 // An opponent's name at a table of three or four: this far under its side pile's bottom, over it
@@ -368,9 +368,9 @@ double StandardFrameLeft(const LayoutInputs& in, const std::vector<GridPlace>& p
 }
 
 // The comment line of two as the standard display lays it out, drawn at the table's scale: under
-// seat 2's name to the centre frame's right edge beside three piles, left of four piles as high
-// as their frame. The icon stays at its own size and place: above the line, or level with the
-// piles on a wide screen.
+// seat 2's name across the centre frame beside three piles, left of four piles as high as their
+// frame. The icon stays at its own size and place: above the line, or level with the piles on a
+// wide screen.
 Comment CommentOfTwo(const LayoutInputs& in, const std::vector<GridPlace>& places) {
     // A low screen draws the rows closer: the line goes up and gets lower with them.
     const double k = TwoScale(in), vertical = k * LayoutGrid_SmallTwoDown(in);
@@ -379,9 +379,12 @@ Comment CommentOfTwo(const LayoutInputs& in, const std::vector<GridPlace>& place
         const double top = kSeat2NameTop + kCommentUnderName;
         const bool wide = in.screenWidthTw >= 12288;
         const double iconTop = wide ? GridRect(places, "PicCenter", 1).top() / k : top - design::kEmoteIcon.h;
-        const double right = LayoutGrid_CenterFrame(in, places).right();
-        return {QRectF(kCommentLeftThree * k, top * vertical, right - kCommentLeftThree * k,
-                       kCommentHeight * vertical),
+        // From near the window's edge to seat 2's hold frame: in the frame's width alone a small
+        // screen wraps the stalemate's notices onto a fourth line, which the frame's edge crosses.
+        const double left = kCommentLeftFour * k;
+        const double right = std::max(LayoutGrid_CenterFrame(in, places).right(),
+                                      GridRect(places, "Picture1", 7).left() - (kHoldFrameMargin + kGap) * k);
+        return {QRectF(left, top * vertical, right - left, kCommentHeight * vertical),
                 QPointF(iconLeft, iconTop)};
     }
     const double top = kFourPilesTop - kCommentAbovePiles;

@@ -88,9 +88,11 @@ NoticeFitted Message(const LayoutInputs& in, const std::vector<GridPlace>& place
     QFont shown = font;
     shown.setPointSizeF(LayoutGrid_ScaledFont(LayoutGrid_NoticeDesignFit(in).fontSize, s));
     const double need = std::max(height, Notice_HeightFor(shown, width, rule));
-    // The centre frame, shrunk to the small display, then puts the message on its bottom edge.
-    const QRectF laid(left, std::min(frame.bottom(), LayoutGrid_ShrinkRoom(in).height() - need), width,
-                      height);
+    // The centre frame, shrunk to the small display, then puts the message on its bottom edge; lifted
+    // above the status bar it still starts under the frame as drawn, whose edge would cross its
+    // first line.
+    const double onFrame = std::min(frame.bottom(), LayoutGrid_ShrinkRoom(in).height() - need);
+    const QRectF laid(left, std::max(onFrame, At(places, "imgCenter", -1).bottom()), width, height);
     const double bottom = LayoutGrid_RoomBottom(in, places);
     const double right = LayoutGrid_WindowWidth(in);
     // Short of room the message may lie on a name or the avatar, never on the stock's turn arrows
@@ -100,7 +102,8 @@ NoticeFitted Message(const LayoutInputs& in, const std::vector<GridPlace>& place
         keepOff.essentials.push_back(At(places, arrow, -1));
     for (const GridPlace& g : places)
         if (g.name == QLatin1String("LblWild")) keepOff.essentials.push_back(g.rect);
-    return Notice_FitAmong(laid, font, keepOff, bottom, right, rule);
+    return Notice_OffFrameEdge(Notice_FitAmong(laid, font, keepOff, bottom, right, rule),
+                               At(places, "imgCenter", -1), bottom, font, rule, keepOff.all);
 }
 
 // The avatar with a picture of its own, fitted once the labels found their room: it gives way to

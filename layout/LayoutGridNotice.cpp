@@ -7,6 +7,7 @@
 #include "layout/LayoutGridLabels.h"
 #include "layout/LayoutGridShrink.h"
 #include "layout/TableCodes.h"
+#include "layout/TextWrap.h"
 #include "layout/Twips.h"
 
 #include <QFont>
@@ -270,6 +271,18 @@ void NoticeKeepClear(NoticePlaces& p, const std::vector<GridPlace>& at, double k
         p.message.moveLeft(left + std::ceil((comment.right() - left) / kLabelGrid) * kLabelGrid);
 }
 
+// The deal button keeps off the wild-card labels, which a King left on its pile still shows at a
+// game's end and in a game resumed: where it lies on one, it ends above it, with the peek label
+// under it.
+void NoticeDealOffWild(NoticePlaces& p, const std::vector<GridPlace>& at) {
+    for (const GridPlace& g : at) {
+        if (g.name != "LblWild"_L1 || !Layout_Overlap(g.rect, p.deal)) continue;
+        const double dy = g.rect.top() - kGap - p.deal.bottom();
+        if (p.peek.topLeft() == p.deal.bottomLeft()) p.peek.translate(0, dy);
+        p.deal.translate(0, dy);
+    }
+}
+
 // What the message keeps off: the card places and side stacks, their frames, the other labels, the
 // turn arrows and the avatar; not the pictures behind or the parts that show only now and then.
 bool NoticeKeepsOff(const GridPlace& g) {
@@ -402,14 +415,22 @@ void Places(const LayoutInputs& in, std::vector<GridPlace>& places) {
     if (small) NoticeSmaller(p, places, text, LayoutGrid_SmallTwoDown(in));
     if (Display_IsUp(mode)) NoticeMovedUp(in, p, places, text);
     NoticeKeepClear(p, places, k);
+    NoticeDealOffWild(p, places);
     // The small display of three or four shrinks the centre frame; the message stands on its
     // bottom edge.
     if (Display_IsSmall(mode) && !two) p.message.moveTop(LayoutGrid_CenterFrame(in, places).bottom());
     const double bottom = LayoutGrid_RoomBottom(in, places);
     NoticeAboveStatusBar(bottom, p.message, places);
-    const double messageFont = NoticeFontFor(bottom, p.message, text);
+    double messageFont = NoticeFontFor(bottom, p.message, text);
     NoticeIntoRoom(QRectF(0, 0, LayoutGrid_WindowWidth(in), bottom), p.message, places, {p.notice, p.deal},
                    text);
+    std::vector<QRectF> keepOff{p.notice, p.deal};
+    for (const GridPlace& g : places)
+        if (NoticeKeepsOff(g)) keepOff.push_back(g.rect);
+    const NoticeFitted off = Notice_OffFrameEdge({p.message, messageFont}, LayoutGrid_CenterFrame(in, places),
+                                                 bottom, text.font, text.rule, keepOff);
+    p.message = off.box;
+    messageFont = off.fontSize;
     // Shown as the table opens: the notice and the message, not the deal button, the peek label nor
     // the status message, which the game shows when it needs them.
     places.push_back({QStringLiteral("Label9"), kLblNotice, p.notice, true, kLabelFont * k});
@@ -417,6 +438,48 @@ void Places(const LayoutInputs& in, std::vector<GridPlace>& places) {
     places.push_back({QStringLiteral("cmdDeal"), -1, p.deal, false, kLabelFont * k});
     places.push_back({QStringLiteral("LabelPeek"), -1, p.peek, false, kLabelFont * k});
     places.push_back({QStringLiteral("StatusMsg"), -1, NoticeScaled(kStatusAt, k), false, kStatusFont * k});
+}
+
+// The status box as high as every line of its notice needs, in its own bold face inside its border.
+void StatusBoxGrown(const LayoutInputs& in, GridPlace& box) {
+    constexpr double kBorder = 2;
+    if (in.statusNotice.isEmpty()) return;
+    const design::Entry& own = *design::Find(QStringLiteral("StatusMsg"));
+    QFont font = design::TableFont();
+    font.setBold(own.bold);
+    font.setPointSizeF(box.fontSize.value_or(own.fontSize));
+    const double text = WrappedText(in.statusNotice, font).At(box.rect.width() - 2 * kBorder).height();
+    box.rect.setHeight(std::max(box.rect.height(), std::ceil(text + 2 * kBorder)));
+}
+
+// The status box shows while the game waits, with the DEAL button a player must press: it lies on
+// none of the controls that show with it. Where it would, it goes down to the nearest room on the
+// label grid clear of them, under the button, or up where there is none below.
+void StatusBox(const LayoutInputs& in, std::vector<GridPlace>& places) {
+    const auto box = std::find_if(places.begin(), places.end(),
+                                  [](const GridPlace& g) { return g.name == "StatusMsg"_L1; });
+    if (box == places.end()) return;
+    StatusBoxGrown(in, *box);
+    // The DEAL button and the peek label under it, the icon menu and the notice across the table.
+    std::vector<QRectF> clear;
+    for (const GridPlace& g : places)
+        if (g.name.In({"cmdDeal"_L1, "LabelPeek"_L1, "imgMenu"_L1}) ||
+            (g.name == "Label9"_L1 && g.index == kLblNotice))
+            clear.push_back(g.rect);
+    QRectF& r = box->rect;
+    if (std::none_of(clear.begin(), clear.end(), [&](const QRectF& o) { return Layout_Overlap(o, r); }))
+        return;
+    const QRectF room(0, 0, LayoutGrid_WindowWidth(in), LayoutGrid_RoomBottom(in, places));
+    const double top = std::floor(r.top() / kLabelGrid) * kLabelGrid;
+    for (const QRectF& part : {room.adjusted(0, top, 0, 0), room}) {
+        FreeGrid grid(part, r.size(), kLabelGrid);
+        grid.Take(QRectF(QPointF(), r.size()), clear);
+        double best = 1e18;
+        if (const auto corner = grid.Nearest(r.topLeft(), best)) {
+            r.moveTopLeft(*corner);
+            return;
+        }
+    }
 }
 
 } // namespace grid_notice
@@ -427,4 +490,8 @@ void LayoutGridNotice_Places(const LayoutInputs& in, std::vector<GridPlace>& pla
 
 void LayoutGridNotice_OffStock(const LayoutInputs& in, std::vector<GridPlace>& places) {
     grid_notice::OffStock(in, places);
+}
+
+void LayoutGridNotice_StatusBox(const LayoutInputs& in, std::vector<GridPlace>& places) {
+    grid_notice::StatusBox(in, places);
 }

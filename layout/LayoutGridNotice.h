@@ -11,3 +11,7 @@ void LayoutGridNotice_Places(const LayoutInputs& in, std::vector<GridPlace>& pla
 
 // Where the stock, fitted after the labels, stands by the message, the message moves under it.
 void LayoutGridNotice_OffStock(const LayoutInputs& in, std::vector<GridPlace>& places);
+
+// The status box as high as its notice needs; where it would lie on the DEAL button, the peek label,
+// the icon menu or the notice across the table, in the nearest room clear of them.
+void LayoutGridNotice_StatusBox(const LayoutInputs& in, std::vector<GridPlace>& places);

@@ -1,6 +1,7 @@
 #include "layout/LayoutGridPlan.h"
 #include "layout/LayoutGridAvatar.h"
 #include "layout/LayoutGridLabels.h"
+#include "layout/LayoutGridNotice.h"
 
 #include "layout/Design.h"
 #include "layout/KeepClear.h"
@@ -9,7 +10,6 @@
 #include "layout/LayoutGridShrink.h"
 #include "layout/Rounding.h"
 #include "layout/TableCodes.h"
-#include "layout/TextWrap.h"
 #include "layout/Twips.h"
 
 #include <QHash>
@@ -265,12 +265,13 @@ bool NameRaised(const GridPlace& g, const std::vector<GridPlace>& places) {
 // The place of a control in the stacking order, lowest first: what a seat of three or four sent
 // to the back, then the window's controls in their designed order, then the elements the layout
 // added on top in the order it added them (the fourth pile, then seat 3's name and places, then
-// seat 4's), then the names raised in front of their stacks, seat by seat. The wild-card labels
-// are raised over the piles whenever the centre area is laid out: last before the seats of three
-// or four are added in the standard display, else (a display entered anew) after everything but
-// the names.
+// seat 4's), then the names raised in front of their stacks, seat by seat, and last the status
+// box, a notice over the whole table. The wild-card labels are raised over the piles whenever the
+// centre area is laid out: last before the seats of three or four are added in the standard
+// display, else (a display entered anew) after everything but the names.
 int StackRank(const GridPlace& g, const std::vector<GridPlace>& places, const LayoutInputs& in) {
-    constexpr int kBack = 0, kDesigned = 1000, kAdded = 100000, kRaised = 200000;
+    constexpr int kBack = 0, kDesigned = 1000, kAdded = 100000, kRaised = 200000, kOnTop = 300000;
+    if (g.name == QLatin1String("StatusMsg")) return kOnTop;
     if (NameRaised(g, places)) return kRaised + NamedSeat(g);
     if (g.name == QLatin1String("LblWild")) {
         const bool beforeSeats = in.players > 2 && Layout_ModeFor(in) == DisplayMode::Standard;
@@ -380,22 +381,6 @@ QSize PlanMinimum(const LayoutPlan& plan) {
     return there == in ? Layout_MinimumOf(plan) : Layout_PlanFor(there)->minimum.boundedTo(plan.window);
 }
 
-// The status box grows down to hold every line of its notice, in its own bold face, inside its
-// border.
-void PlanStatusNotice(const LayoutInputs& in, std::vector<GridPlace>& places) {
-    constexpr double kBorder = 2;
-    if (in.statusNotice.isEmpty()) return;
-    const design::Entry& own = *Designed().First(u"StatusMsg"_s);
-    for (GridPlace& g : places) {
-        if (g.name != "StatusMsg"_L1) continue;
-        QFont font = design::TableFont();
-        font.setBold(own.bold);
-        font.setPointSizeF(g.fontSize.value_or(own.fontSize));
-        const double text = WrappedText(in.statusNotice, font).At(g.rect.width() - 2 * kBorder).height();
-        g.rect.setHeight(std::max(g.rect.height(), std::ceil(text + 2 * kBorder)));
-    }
-}
-
 } // namespace
 
 LayoutPlan LayoutGrid_Plan(const LayoutInputs& in) {
@@ -403,7 +388,7 @@ LayoutPlan LayoutGrid_Plan(const LayoutInputs& in) {
     plan.inputs = in;
     plan.mode = Layout_ModeFor(in);
     std::vector<GridPlace> places = LayoutGrid_Places(in);
-    PlanStatusNotice(in, places);
+    LayoutGridNotice_StatusBox(in, places);
     plan.state.NameMoves = LayoutGrid_NameMovesOf(in, places);
     const std::vector<GridPlace> spares = LayoutGrid_SpareParts(in, places);
     places.insert(places.end(), spares.begin(), spares.end());

@@ -75,6 +75,12 @@ Panel& StatusBar::Panels(const QString& key) {
     throw std::out_of_range(("no status bar panel with key " + key).toStdString());
 }
 
+int StatusBar::PanelOf(const QString& key) const {
+    for (size_t i = 0; i < panels_.size(); ++i)
+        if (panels_[i].Key == key) return static_cast<int>(i) + 1;
+    return 0;
+}
+
 int StatusBar::AddPanel(const Panel& p) {
     panels_.push_back(p);
     Update();

@@ -21,6 +21,8 @@ class StatusBar : public Control {
     const Panel& Panels(int i) const;
     // The panel with that key; throws when there is none.
     Panel& Panels(const QString& key);
+    // The index of the panel with that key, 0 when there is none.
+    int PanelOf(const QString& key) const;
     int AddPanel(const Panel& p);
     void Update();
     // Panel index at a point of the bar, 0 when none.

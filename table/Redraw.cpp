@@ -209,6 +209,10 @@ void Table_Clear() {
     if (Com.UndoRequested) return;
     EmptyPlaces(f);
     EmptyCenters(f);
+    // A card in flight when its game left the table goes with it, not to the spare's place by the
+    // icon menu.
+    f.Picture1(0).SetVisible(false);
+    f.Picture7(0).SetVisible(false);
     f.Label1.SetVisible(true);
     Com.PeekOn = false;
     if (FrmHold* hold = FrmHold::IfCreated(); hold && hold->IsVisible()) hold->Hide();

@@ -21,6 +21,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -45,6 +47,8 @@ constexpr qint64 kAvoidWeight = 1000000;
 // Steps across and down the screen at which such a window is tried.
 constexpr int kGridSteps = 12;
 constexpr int kOnTopWeight = 40, kOwnWeight = 12, kSeatWeight = 4, kWindowWeight = 2, kPictureWeight = 1;
+// A control the player presses to go on stays uncovered wherever any spot leaves it so.
+constexpr int kPressWeight = 1000;
 
 // The table's client area on the screen, above its status bar.
 QRect TableClient() {
@@ -62,10 +66,11 @@ qint64 Overlap(const QRect& a, const QRect& b) {
 
 int WeightOf(const platform::Control& c) {
     const QString& n = c.Name();
-    // The buttons are the player's own (DEAL, which a remote must press to begin).
-    if (n == QLatin1String("Picture7") || n == QLatin1String("PicCenter") ||
-        dynamic_cast<const platform::CommandButton*>(&c))
-        return kOwnWeight;
+    // What the player presses to go on: the buttons (DEAL, which a remote must press to begin)
+    // and the icon menu.
+    if (n == QLatin1String("imgMenu") || dynamic_cast<const platform::CommandButton*>(&c))
+        return kPressWeight;
+    if (n == QLatin1String("Picture7") || n == QLatin1String("PicCenter")) return kOwnWeight;
     if (n == QLatin1String("Picture1") || n == QLatin1String("Picture2") || n == QLatin1String("Picture3"))
         return kSeatWeight;
     return kPictureWeight;
@@ -76,6 +81,7 @@ int WeightOf(const platform::Control& c) {
 struct Weighted {
     QRect place;
     qint64 weight;
+    bool window = false; // another window, not a place of the table
 };
 std::vector<Weighted> TableCover(const QWidget* placed) {
     TableForm& f = frmGrulm();
@@ -83,9 +89,9 @@ std::vector<Weighted> TableCover(const QWidget* placed) {
     std::vector<Weighted> cover;
     for (const QWidget* w : QApplication::topLevelWidgets())
         if (w != placed && w != f.Window() && w->isVisible() && w->windowType() != Qt::Popup)
-            cover.push_back({w->frameGeometry(), w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)
-                                                     ? kOnTopWeight
-                                                     : kWindowWeight});
+            cover.push_back(
+                {w->frameGeometry(),
+                 w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? kOnTopWeight : kWindowWeight, true});
     // A side stack's 25 edges lie over one another: their outline counts once.
     QRect stacks[5];
     for (const platform::Control* c : f.Controls()) {
@@ -104,13 +110,34 @@ std::vector<Weighted> TableCover(const QWidget* placed) {
     }
     for (const QRect& stack : stacks)
         cover.push_back({stack, kPictureWeight});
+    // The status bar's Undo Move, which the player presses.
+    if (f.StatusBar1.Visible()) {
+        const QPoint bar = origin + QPoint(0, static_cast<int>(f.StatusBar1.TopPx()));
+        cover.push_back({f.StatusBar1.PanelRect(f.StatusBar1.PanelOf(QStringLiteral("Undo"))).translated(bar),
+                         kPressWeight});
+    }
     return cover;
 }
 
-qint64 CoveredArea(const QRect& frame, const std::vector<Weighted>& cover) {
-    qint64 covered = 0;
-    for (const Weighted& w : cover)
-        covered += w.weight * Overlap(frame, w.place);
+// What a window covers: first what it should leave free (the player's own places, the controls
+// the player presses, what a step points at, a window kept on top), then the rest; a spot is better
+// than another with less of the first whatever the rest. A place of the first kind hidden in part
+// is as good as hidden: it counts whole.
+struct Covered {
+    qint64 kept = 0, rest = 0;
+    bool operator<(const Covered& o) const { return std::pair(kept, rest) < std::pair(o.kept, o.rest); }
+};
+
+Covered CoveredArea(const QRect& frame, const std::vector<Weighted>& cover) {
+    Covered covered;
+    for (const Weighted& w : cover) {
+        const qint64 part = Overlap(frame, w.place);
+        if (part == 0) continue;
+        if (w.weight < kOwnWeight)
+            covered.rest += w.weight * part;
+        else
+            covered.kept += w.weight * (w.window ? part : Overlap(w.place, w.place));
+    }
     return covered;
 }
 
@@ -175,11 +202,14 @@ void KeepFrameOnScreenOnceFramed(QWidget* window) {
     timer->start(kFrameTryMs);
 }
 
-// Puts a window's frame at `frame`. A hidden window is placed by its client area: the toolkit
-// forgets a closed window's frame once the window manager has taken it away, and would put the
-// client where the frame should go, its title bar above the screen.
+// Puts a window's frame at `frame`. A hidden window, or one shown but not framed yet, is placed by
+// its client area: the toolkit forgets a closed window's frame once the window manager has taken
+// it away, and knows none before it gives one, and would put the client where the frame should go,
+// its title bar above that (over the table's status bar, for a window put under the table).
 void PutFrame(QWidget* window, const QRect& frame, const QMargins& margins) {
-    if (window->isVisible())
+    const bool framed = !window->windowFlags().testFlag(Qt::FramelessWindowHint) &&
+                        !platform::FrameMarginsOf(window, QMargins()).isNull();
+    if (window->isVisible() && (framed || margins.isNull()))
         window->move(frame.topLeft());
     else
         window->setGeometry(frame.marginsRemoved(margins));
@@ -189,28 +219,26 @@ void PutFrame(QWidget* window, const QRect& frame, const QMargins& margins) {
 // A frame on the screen and what a window there covers.
 struct Spot {
     QRect frame;
-    qint64 covered = -1;
+    std::optional<Covered> covered;
     QPoint topLeft() const { return frame.topLeft(); }
 };
-// The spot beside or over the table where a window of client size `size` covers least of
-// `cover`; `grid` looks over the whole screen as well.
-Spot LeastCoveredSpot(const QWidget* window, const QSize& size, const std::vector<Weighted>& cover,
-                      bool grid) {
+// The spot beside or over the table, or anywhere on a grid over the screen, where a window of
+// client size `size` covers least of `cover`.
+Spot LeastCoveredSpot(const QWidget* window, const QSize& size, const std::vector<Weighted>& cover) {
     QWidget* table = TableWindow();
     const QMargins margins = platform::FrameMarginsOf(window, Table_FrameMargins());
     const QSize frame = size.grownBy(margins);
     const QRect area = platform::FreeAreaAt(table->frameGeometry().center());
     std::vector<QPoint> spots = FreeSpotCandidates(table->frameGeometry(), TableClient(), frame);
-    if (grid)
-        for (int y = 0; y <= kGridSteps; ++y)
-            for (int x = 0; x <= kGridSteps; ++x)
-                spots.push_back(area.topLeft() + QPoint((area.width() - frame.width()) * x / kGridSteps,
-                                                        (area.height() - frame.height()) * y / kGridSteps));
+    for (int y = 0; y <= kGridSteps; ++y)
+        for (int x = 0; x <= kGridSteps; ++x)
+            spots.push_back(area.topLeft() + QPoint((area.width() - frame.width()) * x / kGridSteps,
+                                                    (area.height() - frame.height()) * y / kGridSteps));
     Spot best;
     for (const QPoint& at : spots) {
         const QRect kept = platform::FrameKeptIn(area, at, size, margins);
-        const qint64 covered = CoveredArea(kept, cover);
-        if (best.covered < 0 || covered < best.covered) best = {kept, covered};
+        const Covered covered = CoveredArea(kept, cover);
+        if (!best.covered || covered < *best.covered) best = {kept, covered};
     }
     return best;
 }
@@ -295,9 +323,7 @@ void Window_PlaceOverTable(QWidget* window, TableSpot spot, const std::vector<QR
     const QRect client = TableClient();
     QPoint best = client.center() - QPoint(frame.width() / 2, frame.height() / 2);
     if (spot == TableSpot::Free)
-        best =
-            LeastCoveredSpot(window, window->size(), CoverWith(window, avoid, kAvoidWeight), !avoid.empty())
-                .topLeft();
+        best = LeastCoveredSpot(window, window->size(), CoverWith(window, avoid, kAvoidWeight)).topLeft();
     PutFrame(window, platform::FrameKeptIn(area, best, window->size(), margins), margins);
 }
 

@@ -1,8 +1,9 @@
 // The game's windows on a real X server with a window manager (Xvfb and openbox, each
 // started here on a display of its own): the table's title bar on the screen at the first
 // start and at a stored place, the tool windows wholly on the screen, the width a player
-// dragged undone by the reset, the table of every game size whole on small screens and the chat
-// clear of the player's places. Skipped where Xvfb or openbox is not installed.
+// dragged undone by the reset, the table of every game size whole on small screens, and the
+// chat, the tutorial and the hold-pile viewer clear of the player's places and of what the
+// player presses. Skipped where Xvfb or openbox is not installed.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -99,6 +100,14 @@ void ExpectFramedOnScreen(const std::map<QString, QRect>& seen, const char* name
         << name << " " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
 }
 
+// A window opened over the table leaves what the player presses to go on free: the DEAL button,
+// the icon menu and the status bar's Undo Move.
+void ExpectPressFree(const std::map<QString, QRect>& seen, QSize screen, const QString& covered) {
+    for (const char* part : {"-deal", "-menu", "-undo"})
+        EXPECT_FALSE(seen.count(covered + QLatin1String(part)))
+            << screen.width() << " " << covered.toStdString() << part;
+}
+
 // The chat of an Internet game lies wholly on the screen, made smaller where it must, clear of
 // the center piles, the DEAL button, the player's own places and the icon menu.
 void ExpectChatClear(const std::map<QString, QRect>& seen, QSize screen, const char* players) {
@@ -136,15 +145,24 @@ TEST(WindowManager, TheTableAndItsToolWindowsOpenWhollyOnTheScreen) {
         if (screen.width() >= 1024) {
             EXPECT_FALSE(seen.count(QStringLiteral("covered-chat"))) << screen.width();
         }
+        // A notice asking how to go on opens wholly on the screen, under nothing.
+        ExpectFramedOnScreen(seen, "notice");
+        EXPECT_FALSE(seen.count(QStringLiteral("notice-under-chat"))) << screen.width();
         // The scores open beside the chat kept on top, or above it where the screen has no room.
         ExpectFramedOnScreen(seen, "scores");
         EXPECT_TRUE(!seen.at(QStringLiteral("scores")).intersects(seen.at(QStringLiteral("chat"))) ||
                     seen.count(QStringLiteral("scores-on-top")))
             << screen.width();
-        // From 1024x768 up the tutorial opens clear of every place of the player's.
+        // From 1024x768 up the tutorial opens clear of every place of the player's. It and the
+        // hold-pile viewer leave what the player presses free; from 800x600 up the viewer leaves
+        // the player's places and the center piles free too.
         if (screen.width() >= 1024) {
             EXPECT_FALSE(seen.count(QStringLiteral("covered-tutorial"))) << screen.width();
         }
+        ExpectFramedOnScreen(seen, "hold");
+        ExpectPressFree(seen, screen, QStringLiteral("covered-tutorial"));
+        ExpectPressFree(seen, screen, QStringLiteral("covered-hold"));
+        EXPECT_FALSE(screen.width() >= 800 && seen.count(QStringLiteral("covered-hold"))) << screen.width();
         // A width the player dragged gives way to the fitted one: the screen's on a 640-pixel
         // screen (less the frame), 1111 pixels from 1280 up.
         const int fitted = screen.width() > 1024 ? 1111 : seen.at(QStringLiteral("client")).width();

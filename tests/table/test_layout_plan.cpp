@@ -86,10 +86,9 @@ bool OnPurpose(const Placed& a, const Placed& b) {
     // The center frame is a picture behind the piles and whatever stands on it; the stock lies
     // in its frame; a wild-card label shows on its pile.
     if (is(a, "imgCenter") || is(b, "imgCenter") || either("Label1", "PicCenter(0)")) return true;
-    // The notices and comments run past the wild-card labels, which show only now and then and
-    // never with the deal button; the comment line starts under seat 2's name and shares its room
-    // with the notice across the table.
-    if (either("LblWild", "Label9(0)") || either("LblWild", "Label9(2)") || either("LblWild", "cmdDeal") ||
+    // The notices and comments run past the wild-card labels, which show only now and then; the
+    // comment line starts under seat 2's name and shares its room with the notice across the table.
+    if (either("LblWild", "Label9(0)") || either("LblWild", "Label9(2)") ||
         either("Label9(2)", "Label9(4)") || either("Label9(0)", "Label9(2)"))
         return true;
     return either("LblWild", "PicCenter");
@@ -116,6 +115,28 @@ void ExpectClearTable(const LayoutPlan& plan, const QString& notice) {
         const QRectF near = plan.Find(stock, -1)->rect.adjusted(-5, -5, 5, 5);
         EXPECT_FALSE(plan.inputs.players == 2 && near.intersects(message.rect))
             << stock << " by the message " << Text(message.rect);
+    }
+    // Nor does the frame's bottom edge cross the message's first line.
+    const PlacedControl& centre = *plan.Find("imgCenter", -1);
+    const double line = QFontMetricsF(message.font).height();
+    EXPECT_FALSE(message.rect.left() < centre.rect.right() && message.rect.right() > centre.rect.left() &&
+                 message.rect.top() < centre.rect.bottom() - 1 && message.rect.top() > centre.rect.bottom() - line)
+        << "the message " << Text(message.rect) << " on the centre frame's edge " << Text(centre.rect);
+    // The comment line standing over the centre frame holds each of the stalemate's notices above
+    // the frame's top edge, which would cross a line below it.
+    const PlacedControl& comment = *plan.Find("Label9", kLblComment);
+    const QRectF frame = centre.rect;
+    const bool overFrame = comment.rect.top() < frame.top() && comment.rect.bottom() > frame.top() &&
+                           comment.rect.left() < frame.right() && comment.rect.right() > frame.left();
+    for (const char* stalemate :
+         {"This game declared a Stalemate! Reshuffle cards in play to continue or start up a new game.",
+          "You tossed the Stalemated game. Press F2 to start a new game or select New Game from the menu.",
+          "HOST will decide whether to reshuffle the cards in play or start a new game."}) {
+        const QRectF lines(0, 0, comment.rect.width() - 2, 1e6);
+        const double height =
+            QFontMetricsF(comment.font).boundingRect(lines, Qt::TextWordWrap, stalemate).height();
+        EXPECT_FALSE(overFrame && comment.rect.top() + height > frame.top() + 1)
+            << stalemate << " " << Text(comment.rect) << " over " << Text(frame);
     }
     for (size_t i = 0; i < all.size(); ++i)
         for (size_t j = i + 1; j < all.size(); ++j)
@@ -181,6 +202,7 @@ TEST_F(LayoutPlanTest, EveryElementLiesInTheWindowAndOnNoOtherOnEveryScreen) {
                     in.seatNames = {QStringLiteral("Grulm"), seat3, QStringLiteral("Oskrel")};
                     in.messageFontSize = font;
                     const LayoutPlan plan = Layout_Plan(in);
+                    if (screen.width() == 640 && size.players == 4) fprintf(stderr, "DBG %dx%d m%d win %dx%d msg %g %g %g %g centre bottom %g font %g\n", screen.width(), screen.height(), mode, plan.window.width(), plan.window.height(), plan.Find("Label9", 1)->rect.x(), plan.Find("Label9", 1)->rect.y(), plan.Find("Label9", 1)->rect.width(), plan.Find("Label9", 1)->rect.height(), plan.Find("imgCenter", -1)->rect.bottom(), plan.Find("Label9", 1)->fontSize);
                     ExpectClearTable(plan, notice);
                     // A window made smaller by hand, down to the least size the table allows.
                     if (size.players > 3) continue;

@@ -197,6 +197,9 @@ TEST_F(RedrawTest, ResetPutsThePlacesBackToAnEmptyTable) {
     for (int h = 1; h <= 8; ++h)
         form->StackHold(h).SetVisible(true);
     form->LblWild(2).SetVisible(true);
+    // The spare pictures of a card in flight when its game left the table.
+    form->Picture1(0).SetVisible(true);
+    form->Picture7(0).SetVisible(true);
     form->PicCenter(0).SetVisible(false);
     form->Label1.SetVisible(false);
     form->ImgTurn1.SetVisible(true);
@@ -216,7 +219,7 @@ TEST_F(RedrawTest, ResetPutsThePlacesBackToAnEmptyTable) {
     Table_Clear();
     for (int s = 1; s <= 10; ++s)
         EXPECT_FALSE(form->Picture7(s).Enabled()) << s;
-    for (int s = 1; s <= 6; ++s) {
+    for (int s = 0; s <= 6; ++s) {
         EXPECT_FALSE(form->Picture7(s).Visible()) << s;
         EXPECT_FALSE(form->Picture1(s).Visible()) << s;
     }

@@ -5,7 +5,9 @@
 //   table L T W H         the table's frame; "client" the same for its client area
 //   status L T W H        the table's status bar
 //   tutorial L T W H      the tutorial window's frame, put beside the table's cards;
-//                         "covered-tutorial" a place of the player's under it, shown or not
+//                         "covered-tutorial" a place of the player's under it, shown or not;
+//                         "covered-tutorial-deal" and so on what to press under it (PrintPressCovered)
+//   hold L T W H          the hold-pile viewer; "covered-hold" and so on what lies under it
 //   pace, counter, preferences, opponents, comments L T W H   the tool windows' frames,
 //                         opened by their menu rows; "again-preferences" and so on the second time
 //   covered L T W H       a place of the player's own or a center pile under the counter
@@ -15,6 +17,7 @@
 //                         pile (shown or not), "covered-chat-menu" the icon menu,
 //                         "covered-chat-panel" the panel it opens, "covered-chat-status" the
 //                         status bar
+//   notice L T W H        a question box opened over the chat; "notice-under-chat" under it
 //   scores L T W H        the Internet scores window opened while the chat is open;
 //                         "scores-on-top" when it is kept above the chat
 //   reset L T W H         the table's client area after "Reset Default Window Size" of a widened table
@@ -27,6 +30,7 @@
 // N players (two to four) under the chat opened at two and reports only the table's places and the chat.
 #include "app/Wiring.h"
 #include "common/Shared.h"
+#include "engine/Model.h"
 #include "engine/SeatTable.h"
 #include "media/frmMulti.h"
 #include "net/frmChat.h"
@@ -39,11 +43,16 @@
 #include "shell/Startup.h"
 #include "shell/frmTutorial.h"
 #include "table/Panel.h"
+#include "table/Status.h"
+#include "table/TableState.h"
 #include "table/frmGrulm.h"
+#include "table/frmHold.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -144,6 +153,64 @@ void PrintCovered(const char* line, FrmGrulm* table, QWidget* window,
         }
 }
 
+// What the player presses to go on that `window` lies over, each as `line` and "-deal" (the DEAL
+// button, shown or not), "-menu" (the icon menu), "-panel" (the panel it opens across the top of
+// the table), "-status" (the status bar) or "-undo" (its Undo Move).
+void PrintPressCovered(const std::string& line, FrmGrulm* table, QWidget* window) {
+    const QPoint origin = table->Window()->geometry().topLeft();
+    auto at = [&](const platform::Control& c, double width) {
+        return QRect(origin + QPoint(int(c.LeftPx()), int(c.TopPx())), QSize(int(width), int(c.HeightPx())));
+    };
+    const QRect frame = window->frameGeometry();
+    const QRect deal = at(table->cmdDeal, table->cmdDeal.WidthPx());
+    const QRect menu = at(table->imgMenu, table->imgMenu.WidthPx());
+    const QRect panel = at(table->picPanel, std::min(kPanelWidth, table->Window()->width()));
+    const QRect bar = at(table->StatusBar1, table->StatusBar1.WidthPx());
+    if (deal.intersects(frame)) Print((line + "-deal").c_str(), deal);
+    if (menu.intersects(frame)) Print((line + "-menu").c_str(), menu);
+    if (panel.intersects(frame)) Print((line + "-panel").c_str(), panel);
+    if (table->StatusBar1.Visible() && bar.intersects(frame)) Print((line + "-status").c_str(), bar);
+    const QRect undo = table->StatusBar1.PanelRect(table->StatusBar1.PanelOf(QStringLiteral("Undo")))
+                           .translated(bar.topLeft());
+    if (table->StatusBar1.Visible() && undo.intersects(frame)) Print((line + "-undo").c_str(), undo);
+}
+
+// The hold-pile viewer as the player's right press on a hold pile opens it, over a table whose
+// card places all show, as in a game.
+void PrintHoldViewer(FrmGrulm* table) {
+    constexpr int kFirstHoldPile = 7;
+    Tbl.ViewedSlot = kFirstHoldPile;
+    Tbl.HoldViewOther = false;
+    HoldInfo(Eng.PlayerHold, Eng.PlayerHoldCount, 0, QString());
+    FrmHold& viewer = frmHold();
+    viewer.Show();
+    QWidget* w = viewer.Window();
+    StandStill(w);
+    PrintFrame("hold", w);
+    PrintCovered("covered-hold", table, w, {&table->Picture7, &table->PicCenter}, true);
+    PrintPressCovered("covered-hold", table, w);
+    viewer.Hide();
+}
+
+// A notice that asks the player how to go on, as a stalemate asks, opened over the table and the
+// chat kept on top: its frame, and "notice-under-chat" when the chat lies over it from above; then
+// answered with its default button.
+void PrintNotice(QWidget* chat) {
+    QTimer::singleShot(0, [chat] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !box->isVisible()) continue;
+            PrintFrame("notice", box);
+            if (!box->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+                box->frameGeometry().intersects(chat->frameGeometry()))
+                Print("notice-under-chat", box->frameGeometry());
+            box->defaultButton()->click();
+        }
+    });
+    platform::MsgBox(QStringLiteral("Reshuffle cards and continue with this game?"), platform::vbYesNo,
+                     QStringLiteral("Stalemate"));
+}
+
 // The chat as an Internet game opens it, with the DEAL button a remote must press, and the
 // Internet scores opened while it is open.
 void PrintChatAndScores(FrmGrulm* table) {
@@ -154,20 +221,7 @@ void PrintChatAndScores(FrmGrulm* table) {
         PrintCovered("covered-chat", table, chat, {&table->Picture7, &table->Picture1, &table->PicCenter});
         PrintCovered("covered-chat-own", table, chat, {&table->Picture7}, true);
         PrintCovered("covered-chat-center", table, chat, {&table->PicCenter}, true);
-        const QPoint origin = table->Window()->geometry().topLeft();
-        auto at = [&](const platform::Control& c, double width) {
-            return QRect(origin + QPoint(int(c.LeftPx()), int(c.TopPx())), QSize(int(width), int(c.HeightPx())));
-        };
-        const QRect r = at(table->cmdDeal, table->cmdDeal.WidthPx());
-        if (r.intersects(chat->frameGeometry())) Print("covered-chat-deal", r);
-        // The icon menu and the panel it opens across the top of the table.
-        const QRect panel = at(table->picPanel, std::min(kPanelWidth, table->Window()->width()));
-        const QRect menu = at(table->imgMenu, table->imgMenu.WidthPx());
-        if (menu.intersects(chat->frameGeometry())) Print("covered-chat-menu", menu);
-        if (panel.intersects(chat->frameGeometry())) Print("covered-chat-panel", panel);
-        const QRect bar = at(table->StatusBar1, table->StatusBar1.WidthPx());
-        if (table->StatusBar1.Visible() && bar.intersects(chat->frameGeometry()))
-            Print("covered-chat-status", bar);
+        PrintPressCovered("covered-chat", table, chat);
         // The Internet scores beside the chat, which stays on top.
         QFile(Com.UserPath + "Probe_2.ran").open(QIODevice::WriteOnly);
         QTimer::singleShot(0, [] {
@@ -178,6 +232,7 @@ void PrintChatAndScores(FrmGrulm* table) {
             }
         });
         ScoresNet_Open();
+        PrintNotice(chat);
         chat->hide();
     }
 }
@@ -261,16 +316,18 @@ int main(int argc, char** argv) {
     const QRect client = w->geometry();
     Print("status", QRect(client.left(), client.top() + static_cast<int>(table->StatusBar1.TopPx()),
                           client.width(), static_cast<int>(table->StatusBar1.HeightPx())));
-    // The tutorial as it is put beside the table's cards once the table shows.
+    // The tutorial as it is put beside the table's cards once the table shows, before the window
+    // manager has framed it.
     TutorialForm& tutorial = frmTutorial();
     tutorial.Load();
     tutorial.Show();
     QWidget* t = tutorial.Window();
-    StandStill(t);
     tutorial.PlaceWindow();
+    StandStill(t);
     Settle([] { return false; }, kBreathMs);
     PrintFrame("tutorial", t);
     PrintCovered("covered-tutorial", table, t, {&table->Picture7}, true);
+    PrintPressCovered("covered-tutorial", table, t);
     tutorial.Hide();
 
     MenuOptions(kOptSpeed, 0);
@@ -285,6 +342,7 @@ int main(int argc, char** argv) {
         PrintCovered("covered", table, counter, {&table->Picture7, &table->PicCenter});
         counter->close();
     }
+    PrintHoldViewer(table);
     PrintChatAndScores(table);
     PrintDialogs(false);
 
