@@ -78,8 +78,10 @@ bool Game_Starting() {
     return Eng.Starting;
 }
 
+PlayersAwaited::PlayersAwaited() : TableHeld(Eng.PlayersAwaited) {}
+
 bool Table_CommandsHeld() {
-    return Eng.Starting || Netl.CallerComing();
+    return Eng.Starting || Eng.PlayersAwaited || Netl.CallerComing();
 }
 
 bool Table_FlowRunning() {

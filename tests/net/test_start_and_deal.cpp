@@ -12,6 +12,7 @@
 #include "engine/TurnOrder.h"
 #include "layout/TableCodes.h"
 #include "net/InternetSetup.h"
+#include "net/Joining.h"
 #include "net/RemoteTurn.h"
 #include "net/frmPlayers.h"
 #include "opponent/TurnLoop.h"
@@ -298,6 +299,81 @@ TEST_F(StartAndDeal, NewGameAndRestoreWaitWhileTheHostsStartWaitsForItsPeer) {
     EXPECT_EQ(got.count("GS"), 1);
     EXPECT_TRUE(got.join(' ').endsWith("DK TR")) << got.join(' ').toStdString();
 }
+
+// The host's notice asks for New Game as soon as a player has joined, and again as the host
+// changes the table's size, while the host still waits for the player's answer to the layout: a
+// press then starts the game once the answer is in, whether it comes late or with no pause; on
+// the real clock, the turns driven as in play.
+struct NoticePress {
+    const char* what;
+    bool change; // the press comes with a change of the table's size, the join's layout answered
+    bool late;   // the layout is answered only once the host's player has pressed
+};
+class PressOnTheNotice : public StartAndDeal, public ::testing::WithParamInterface<NoticePress> {};
+
+TEST_P(PressOnTheNotice, StartsTheGameOnce) {
+    const NoticePress c = GetParam();
+    Table(2);
+    Com.Pturn = 0;
+    Internet_Install();
+    platform::Svc().clock = platform::MakeRealClock();
+    ConnectionWindow_Show = [] {
+        Com.NetGame = 99;
+        Com.NetHost = 1;
+    };
+    std::atomic<int> port = 0;
+    std::atomic<bool> armed = !c.change, pressed = false, stop = false;
+    bool held = false;
+    QTimer press;
+    press.setInterval(0);
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        if (port == 0 && Winsock1().State(0) == platform::sckListening) port = Winsock1().LocalPort(0);
+        if (!armed || pressed || !form->StatusMsg.Visible() ||
+            !form->StatusMsg.Caption().contains("Press F2"))
+            return;
+        held = Table_CommandsHeld();
+        pressed = true;
+        MenuGame(kGameNew);
+    });
+    press.start();
+    joined::DiscardingRemote bo(2, 2, "Bo");
+    peer = std::thread([&] {
+        for (int i = 0; i < 1000 && port == 0; ++i)
+            std::this_thread::sleep_for(5ms);
+        PeerSocket p;
+        if (joined::Call(p, port, "Bo").empty()) return;
+        for (int layout = 1; layout <= (c.change ? 2 : 1); ++layout) {
+            got << p.Line().trimmed();
+            if (c.late && armed) Until(pressed);
+            p.Send("LO\n");
+        }
+        bo.Play(p, stop);
+    });
+    SetupInternet();
+    if (c.change) {
+        Com.NumCenters = 4;
+        armed = true;
+        Net_ChangeLayout();
+    }
+    EXPECT_EQ(Com.Pturn, 0); // the press waits for the answer
+    // The human's turn, the remote's first one played before it when it won the toss.
+    EXPECT_TRUE(Pump([] { return Com.Pturn == 1 && Eng.TurnCount > 0 && !Table_Held(); }));
+    EXPECT_TRUE(form->Picture7(2).Enabled());
+    stop = true;
+    peer.join();
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(held || !c.late);
+    EXPECT_EQ(got.join(' '), c.change ? "LO  2  1 LO  5  1" : "LO  2  1");
+    EXPECT_EQ(std::ranges::count(bo.got, QByteArray("GS\n")), 1);
+    EXPECT_TRUE(bo.strange.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(StartAndDeal, PressOnTheNotice,
+                         ::testing::Values(NoticePress{"BeforeALateAnswerToTheJoin", false, true},
+                                           NoticePress{"WithTheJoinAnsweredAtOnce", false, false},
+                                           NoticePress{"BeforeALateAnswerToAChangeOfSize", true, true},
+                                           NoticePress{"WithAChangeOfSizeAnsweredAtOnce", true, false}),
+                         [](const ::testing::TestParamInfo<NoticePress>& i) { return i.param.what; });
 
 // A stock message cut short before the field at `at` (counted from 0) when `value` is empty,
 // with that field a copy of the first when it is "=", else with that field replaced by it.

@@ -307,6 +307,11 @@ class Driver {
         modal->close();
     }
 
+    static bool NewGameAsked() {
+        const Label& status = frmGrulm().StatusMsg;
+        return status.Visible() && status.Caption().contains(QLatin1String("Press F2"));
+    }
+
     int SeatedRemotes() const {
         int n = 0;
         for (int e = 1; e < kNetElements; ++e)
@@ -329,8 +334,10 @@ class Driver {
             return;
         }
         if (opt.players != 0) {
+            // Once, as the table asks for it with every player seated: the program keeps the
+            // press until it can start the game.
             if (!started_ && SeatedRemotes() == opt.players - 1 && Com.NetGame == opt.players - 1 &&
-                ++settled_ > 10) {
+                NewGameAsked()) {
                 started_ = true;
                 MenuGame(kGameNew); // F2
                 return;
@@ -387,7 +394,7 @@ class Driver {
     QElapsedTimer elapsed_;
     bool pending_ = false, ended_ = false, connected_ = false, connecting_ = false, started_ = false, listening_ = false;
     bool nextGame_ = false;
-    int settled_ = 0, gamesEnded_ = 0;
+    int gamesEnded_ = 0;
     qint64 traced_ = -1;
 };
 
