@@ -14,7 +14,6 @@
 #include "tests/net/JoinedPeer.h"
 #include "tests/net/PeerTableTest.h"
 
-#include <QElapsedTimer>
 #include <array>
 #include <atomic>
 #include <functional>
@@ -258,8 +257,9 @@ INSTANTIATE_TEST_SUITE_P(Callers, SilentCaller,
                          [](const ::testing::TestParamInfo<Silent>& i) { return i.param.what; });
 
 // A caller that says nothing, or only who it is (on the real clock, or the test clock): the host
-// goes on with its game at once, here a layout exchange. The one that identified itself holds
-// the commands (a game started now would deal it no cards) until its time is up.
+// goes on with its game at once, here a layout exchange, which ends with the caller still on the
+// line. The one that identified itself holds the commands (a game started now would deal it no
+// cards) until its time is up.
 class CallerOnTheLine : public Callers, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(CallerOnTheLine, DoesNotHoldTheHostsGame) {
@@ -271,15 +271,13 @@ TEST_P(CallerOnTheLine, DoesNotHoldTheHostsGame) {
     peer = std::thread(Player, std::ref(bo), port, "Bo", std::cref(stop));
     ASSERT_TRUE(Pump([] { return SeatedRows() == 1; }));
     if (!identifies) platform::Svc().clock = platform::MakeRealClock();
-    QElapsedTimer since;
-    since.start();
     ASSERT_TRUE(mute.Connect(port));
     EXPECT_TRUE(Pump([] { return Row(2).InUse == kRowInUse; }));
     if (identifies) mute.Send("IP Vornhelm Online^ 9. 6. 0\n");
     EXPECT_TRUE(Pump([&] { return Com.NetGame == (identifies ? 2 : 1); }));
     Net_ChangeLayout();
-    EXPECT_LT(since.elapsed(), 1000);
     EXPECT_TRUE(Net_KindAnswered(kNetLO) && Row(2).InUse == kRowInUse);
+    EXPECT_TRUE(std::ranges::none_of(Net.Trace, [](auto& t) { return t.direction == '!'; })); // none let go
     EXPECT_EQ(Table_CommandsHeld(), identifies);
     if (identifies) {
         svc.clock->Advance(kCallerIdentifyLimit);

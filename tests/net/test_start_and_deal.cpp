@@ -65,7 +65,7 @@ class StartAndDeal : public PeerTableTest {
             if (!Tbl.Dealing) return;
             watch.stop();
             dealing = true;
-            Until(written);
+            Peer_Until(written);
             std::this_thread::sleep_for(20ms);
         });
     }
@@ -86,10 +86,6 @@ class StartAndDeal : public PeerTableTest {
         for (const auto& b : svc.boxes->shown)
             t << b.text;
         return t.join('\n').toStdString();
-    }
-    static void Until(const std::atomic<bool>& flag) {
-        for (int i = 0; i < 2000 && !flag; ++i)
-            std::this_thread::sleep_for(2ms);
     }
     // The host's stock for a table of `players`, in pack order.
     static QByteArray Stock(int players) {
@@ -141,7 +137,7 @@ TEST_P(MessageDuringDeal, StopsTheRemotesDealAndTheNextGameDealsInFull) {
             p.Send(line);
             got << p.Line().trimmed();
         }
-        Until(dealing);
+        Peer_Until(dealing);
         p.Send(c.lines);
         written = true;
         for (qsizetype n = QByteArray(c.answers).count(' ') + 1; n > 0; --n)
@@ -150,7 +146,7 @@ TEST_P(MessageDuringDeal, StopsTheRemotesDealAndTheNextGameDealsInFull) {
             p.Send(line);
             got << p.Line().trimmed();
         }
-        Until(release);
+        Peer_Until(release);
     });
     JoinAsRemote(host, c.players);
     Com.NetGame = c.players - 1;
@@ -197,11 +193,11 @@ TEST_F(StartAndDeal, APlayerLeavingATableOfThreeStopsTheHostsDeal) {
             bo.Send(got.back() + "\n");
             cy.Send(got.back() + "\n");
         }
-        Until(dealing);
+        Peer_Until(dealing);
         cy.Close();
         written = true;
         got << bo.Line().trimmed();
-        Until(release);
+        Peer_Until(release);
     });
     ASSERT_TRUE(Pump([&] { return seated && Com.NetGame == 2 && Com.NetAckCount == 3; }));
     Hooks.ComputerTurn = [] {};
@@ -234,7 +230,7 @@ TEST_F(StartAndDeal, TheLastPlayerLeavingDuringTheDealIsNamedOnTheHost) {
             got << bo.Line().left(2);
             bo.Send(got.back() + "\n");
         }
-        Until(dealing);
+        Peer_Until(dealing);
         bo.Close();
         written = true;
     });
@@ -270,8 +266,7 @@ TEST_F(StartAndDeal, NewGameAndRestoreWaitWhileTheHostsStartWaitsForItsPeer) {
     });
     press.start();
     peer = std::thread([&] {
-        for (int i = 0; i < 1000 && port == 0; ++i)
-            std::this_thread::sleep_for(5ms);
+        Peer_Until([&port] { return port != 0; });
         PeerSocket p;
         if (joined::Call(p, port, "Bob", " 7. 4. 0").empty())
             return; // a program that starts its game at once
@@ -280,11 +275,11 @@ TEST_F(StartAndDeal, NewGameAndRestoreWaitWhileTheHostsStartWaitsForItsPeer) {
                 if ((got << line.left(2)).back() == code) break;
             if (got.back() == "GS") {
                 asked = true;
-                Until(pressed);
+                Peer_Until(pressed);
             }
             p.Send(QByteArray(code) + "\n");
         }
-        Until(release);
+        Peer_Until(release);
     });
     svc.boxes->Expect(platform::vbOK); // told the peer is an older program
     SetupInternet();
@@ -338,13 +333,12 @@ TEST_P(PressOnTheNotice, StartsTheGameOnce) {
     press.start();
     joined::DiscardingRemote bo(2, 2, "Bo");
     peer = std::thread([&] {
-        for (int i = 0; i < 1000 && port == 0; ++i)
-            std::this_thread::sleep_for(5ms);
+        Peer_Until([&port] { return port != 0; });
         PeerSocket p;
         if (joined::Call(p, port, "Bo").empty()) return;
         for (int layout = 1; layout <= (c.change ? 2 : 1); ++layout) {
             got << p.Line().trimmed();
-            if (c.late && armed) Until(pressed);
+            if (c.late && armed) Peer_Until(pressed);
             p.Send("LO\n");
         }
         bo.Play(p, stop);
@@ -498,8 +492,7 @@ TEST_F(StartAndDeal, TheOneWhoEndsTheGameHearsNothingOfItsOwnLeaving) {
             peer = std::thread([&, port] {
                 PeerSocket bo, cy;
                 if (joined::Call(bo, port, "Bo").empty() || joined::Call(cy, port, "Cy").empty()) return;
-                for (int i = 0; i < 1000 && !seated; ++i)
-                    std::this_thread::sleep_for(5ms);
+                Peer_Until(seated);
                 toGo(bo, 0);
                 toGo(cy, 1);
             });

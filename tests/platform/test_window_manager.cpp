@@ -3,6 +3,8 @@
 // start and at a stored place, the tool windows wholly on the screen, the width a player
 // dragged undone by the reset, the table of every game size whole on small screens and the chat
 // clear of the player's places. Skipped where Xvfb or openbox is not installed.
+#include "tests/support/HangLimit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -15,7 +17,7 @@
 
 namespace {
 
-constexpr int kStartMs = 10000, kProbeMs = 90000;
+constexpr int kStartMs = kHangMs, kProbeMs = kProbeHangMs;
 
 class XServer {
   public:

@@ -13,11 +13,11 @@ TEST(EndSignal, ALogoutAtTheLoginEndsTheProgramCleanly) {
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(QStringLiteral(VORNHELM_PROGRAM), {});
     // The saved-games file opens just before the login, which then waits for a name.
-    EventsUntil([&] { return QFile::exists(data + "backup.sav"); }, 20000);
+    EventsUntil([&] { return QFile::exists(data + "backup.sav"); });
     QThread::msleep(300);
     ASSERT_FALSE(QDir(data).entryList({"~*.tmp"}, QDir::Files).isEmpty()) << "the sounds were not made";
     program.terminate();
-    const bool ended = program.waitForFinished(10000);
+    const bool ended = program.waitForFinished(kHangMs);
     const std::string out = program.readAll().toStdString();
     ASSERT_TRUE(ended) << out;
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << out;

@@ -40,6 +40,7 @@
 #include "shell/frmTutorial.h"
 #include "table/Panel.h"
 #include "table/frmGrulm.h"
+#include "tests/support/HangLimit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -52,10 +53,13 @@
 
 namespace {
 
-constexpr int kFrameWaitMs = 5000, kBreathMs = 400, kStillMs = 250;
+// The moments the window manager is given to settle: a breath before the table is looked at,
+// and how long a window stands still before its frame is taken as final. Now and then, on a busy
+// machine, a dialog never reports a frame: it is waited for ten times the longest a frame took.
+constexpr int kBreathMs = 400, kStillMs = 250, kFrameWaitMs = 10000;
 
-// Lets the window manager answer until `done` holds or the time is up.
-template <typename Done> void Settle(Done done, int ms = kFrameWaitMs) {
+// Lets the window manager answer until `done` holds, or the time is up (a hang).
+template <typename Done> void Settle(Done done, int ms = kHangMs) {
     QElapsedTimer t;
     t.start();
     while (!done() && t.elapsed() < ms)
@@ -68,10 +72,16 @@ void Print(const char* name, const QRect& r) {
     std::fflush(stdout);
 }
 
-// Until the window manager has framed the window and left it where it is for a moment: on a
-// busy machine its answers to a showing, a move and a resize come one by one.
+// Until the window manager has framed the window (one without a frame gets none) and left it
+// where it is for a moment: on a busy machine its answers to a showing, a move and a resize come
+// one by one.
 void StandStill(QWidget* w) {
-    Settle([w] { return w->isVisible() && !platform::FrameMarginsOf(w).isNull(); });
+    Settle(
+        [w] {
+            return w->isVisible() && (w->windowFlags().testFlag(Qt::FramelessWindowHint) ||
+                                      !platform::FrameMarginsOf(w).isNull());
+        },
+        kFrameWaitMs);
     QRect last = w->frameGeometry();
     QElapsedTimer still;
     still.start();
@@ -156,7 +166,8 @@ void PrintChatAndScores(FrmGrulm* table) {
         PrintCovered("covered-chat-center", table, chat, {&table->PicCenter}, true);
         const QPoint origin = table->Window()->geometry().topLeft();
         auto at = [&](const platform::Control& c, double width) {
-            return QRect(origin + QPoint(int(c.LeftPx()), int(c.TopPx())), QSize(int(width), int(c.HeightPx())));
+            return QRect(origin + QPoint(int(c.LeftPx()), int(c.TopPx())),
+                         QSize(int(width), int(c.HeightPx())));
         };
         const QRect r = at(table->cmdDeal, table->cmdDeal.WidthPx());
         if (r.intersects(chat->frameGeometry())) Print("covered-chat-deal", r);

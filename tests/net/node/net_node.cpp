@@ -34,6 +34,7 @@
 #include "table/Status.h"
 #include "table/TableState.h"
 #include "table/frmGrulm.h"
+#include "tests/support/HangLimit.h"
 #include "tests/support/TableSize.h"
 
 #include <QApplication>
@@ -67,7 +68,7 @@ struct Options {
     bool tossStalemate = false;
     bool noStockFirst = false;
     bool hostile = false;
-    double limit = 60.0; // seconds of real time before the program gives up
+    double limit = kGameHangMs / 1000.0; // seconds of real time before the program gives up: a hang
 } opt;
 
 // Pauses pass at once, letting what is pending run: a move follows the answer to the one
@@ -387,7 +388,7 @@ class Driver {
         tick_->start();
         return true;
     }
-    static constexpr int kRestartLimitMs = 8000;
+    static constexpr int kRestartLimitMs = kHangMs;
     bool restarted_ = false;
     QTimer* tick_ = nullptr;
 
