@@ -6,9 +6,8 @@
 #include "net/frmChat.h"
 #include "platform/Services.h"
 #include "platform/TestServices.h"
-#include "tests/bench/HeadlessGame.h"
+#include "tests/bench/BenchMain.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -42,11 +41,5 @@ BENCHMARK(BM_ChatBurst)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(5
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    HeadlessTable table;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench_Main(argc, argv);
 }
