@@ -129,3 +129,7 @@ void Table_Keep(std::function<void()> command) {
 void Table_DropKept() {
     g_kept = nullptr;
 }
+
+bool Table_CommandKept() {
+    return static_cast<bool>(g_kept);
+}

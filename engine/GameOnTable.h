@@ -113,3 +113,5 @@ bool Table_Held();
 void Table_Keep(std::function<void()> command);
 // Forgets a kept command: a fresh engine state has none.
 void Table_DropKept();
+// A command pressed while the table was held still waits to run.
+bool Table_CommandKept();

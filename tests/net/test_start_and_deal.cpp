@@ -244,7 +244,12 @@ TEST_F(StartAndDeal, TheLastPlayerLeavingDuringTheDealIsNamedOnTheHost) {
     EXPECT_EQ(form->Label9(kLblMessage).Caption(), "Bo quit the game.");
 }
 
-TEST_F(StartAndDeal, NewGameAndRestoreWaitWhileTheHostsStartWaitsForItsPeer) {
+// New Game alone, or New Game and then restore, pressed as an older program joins: it starts its
+// game at once, which meets the press; a New Game kept lapses once the table is free.
+class PressWhileTheHostsStartWaits : public StartAndDeal, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PressWhileTheHostsStartWaits, ForItsOlderPeerStartsOneGame) {
+    const bool restoreToo = GetParam();
     Table(2);
     ConnectionWindow_Show = [] {
         Com.NetGame = 99;
@@ -262,7 +267,7 @@ TEST_F(StartAndDeal, NewGameAndRestoreWaitWhileTheHostsStartWaitsForItsPeer) {
         if (!asked || pressed) return;
         pressed = true; // the peer answers now, whatever these start
         MenuGame(kGameNew);
-        MenuGame(kGameRestore);
+        if (restoreToo) MenuGame(kGameRestore);
     });
     press.start();
     peer = std::thread([&] {
@@ -288,12 +293,21 @@ TEST_F(StartAndDeal, NewGameAndRestoreWaitWhileTheHostsStartWaitsForItsPeer) {
     EXPECT_NE(Com.Pturn, 0);
     EXPECT_TRUE(Hands(true));
     EXPECT_FALSE(Game_Starting());
+    EXPECT_TRUE(restoreToo || EventsUntil([] { return !Table_CommandKept(); }));
     release = true;
     peer.join();
     // One start: a single GS, then the stock and the first player.
     EXPECT_EQ(got.count("GS"), 1);
     EXPECT_TRUE(got.join(' ').endsWith("DK TR")) << got.join(' ').toStdString();
+    EXPECT_EQ(std::ranges::count_if(Net.Trace,
+                                    [](auto& t) { return t.direction == '>' && t.bytes.startsWith("GS"); }),
+              1);
 }
+
+INSTANTIATE_TEST_SUITE_P(StartAndDeal, PressWhileTheHostsStartWaits, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return i.param ? "NewGameAndRestore" : "NewGameAlone";
+                         });
 
 // The host's notice asks for New Game as soon as a player has joined, and again as the host
 // changes the table's size, while the host still waits for the player's answer to the layout: a
