@@ -78,8 +78,10 @@ bool Game_Starting() {
     return Eng.Starting;
 }
 
+PlayersAwaited::PlayersAwaited() : TableHeld(Eng.PlayersAwaited) {}
+
 bool Table_CommandsHeld() {
-    return Eng.Starting || Netl.CallerComing();
+    return Eng.Starting || Eng.PlayersAwaited || Netl.CallerComing();
 }
 
 bool Table_FlowRunning() {
@@ -126,4 +128,8 @@ void Table_Keep(std::function<void()> command) {
 
 void Table_DropKept() {
     g_kept = nullptr;
+}
+
+bool Table_CommandKept() {
+    return static_cast<bool>(g_kept);
 }

@@ -81,15 +81,24 @@ class TableHeld {
     bool was_;
 };
 
-// A game is being put on the table: a set-up, the opening deal, or an Internet start
-// waiting for its peers. New Game, restore and the other commands are refused.
+// A game is being put on the table: a set-up, the opening deal, or the host's new game
+// waiting for its peers' DEAL presses. New Game, restore and the other commands are refused.
 class GameStarting : TableHeld {
   public:
     GameStarting();
 };
 bool Game_Starting();
 
-// A start is running, or a caller is taking its seat: the table's commands wait for it.
+// The host waits for its players to join and answer the table's layout, its notice asking
+// for New Game meanwhile: the table's commands wait, a New Game with them, until the answers
+// are in.
+class PlayersAwaited : TableHeld {
+  public:
+    PlayersAwaited();
+};
+
+// A start is running, the host awaits its players' layout answers, or a caller is taking its
+// seat: the table's commands wait for it.
 bool Table_CommandsHeld();
 
 // A flow runs on the table: a computer turn, a start, a game end, the human's play or the
@@ -104,3 +113,5 @@ bool Table_Held();
 void Table_Keep(std::function<void()> command);
 // Forgets a kept command: a fresh engine state has none.
 void Table_DropKept();
+// A command pressed while the table was held still waits to run.
+bool Table_CommandKept();

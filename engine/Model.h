@@ -119,6 +119,8 @@ struct EngineState : GameRun {
     // held: a clearing or an end puts the next one in place.
     bool Starting = false;
     int TableGame = 0;
+    // The host waits for its players to join and take the table's layout (GameOnTable.h).
+    bool PlayersAwaited = false;
 
     // The playing order.
     BArray<int, 1> TurnOrder{4};

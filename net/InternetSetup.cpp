@@ -89,13 +89,13 @@ bool Connected() {
 }
 
 // The host's wait for its first player: New Game and the other table commands wait with it,
-// or a second start would run inside it. A remote's wait lasts until its own DEAL press.
+// or a start would run inside it. A remote's wait lasts until its own DEAL press.
 void AwaitFirstAnswer() {
     if (Com.NetHost != 1) {
         Net_WaitOpponent();
         return;
     }
-    GameStarting starting;
+    PlayersAwaited awaited;
     Net_WaitOpponent();
 }
 

@@ -125,6 +125,8 @@ void Net_ChangeLayout() {
     Hooks.Labels_PlayerNames();
     Net_ShowHostRules();
     // The players who have a seat answer; a table size larger than the players joined waits for no one else.
+    // The notice asks for New Game meanwhile: it waits for the answers, not inside their wait.
+    PlayersAwaited awaited;
     Net_Wait(lo);
 }
 

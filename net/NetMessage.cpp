@@ -62,29 +62,34 @@ void PlayOlderPeer() {
     platform::MsgBox(notice, platform::vbInformation, QStringLiteral("Playing older version."));
 }
 
+// A further caller at the host is refused when the game goes by an older program, or when it
+// runs one itself; true when it was. A refused caller leaves no mark of its program.
+bool FurtherCallerRefused(const NetMessage& m, int socket) {
+    if (!Version_Above(Com.PeerVersion, kOldPeerVersion)) {
+        // A second player cannot join a game with an old program: refused, and no longer counted.
+        Net_RejectConnection(socket);
+        return true;
+    }
+    if (Version_Above(m.version, kOldPeerVersion)) return false;
+    // The caller that sent the old identification is refused, whatever element it landed on.
+    Net_RefuseOldCaller(socket);
+    return true;
+}
+
 int ApplyIP(const NetMessage& m, int socket) {
     const bool host = Com.NetHost != 0;
     if (host) CountConnection(socket);
     Com.NetState = kNetIP;
+    if (host && Com.NetGame != 1 && FurtherCallerRefused(m, socket)) {
+        Com.NetState = kNetNone;
+        return kNetNone;
+    }
     Com.NetText = m.text;
     Net.NewVersion = m.version;
     if (Version_AtMost(m.version, kVersionRanksOnly)) Net.HandSortOff = true;
     if (!host && Version_Above(m.version, kOldPeerVersion)) Com.NetSeat = m.seat;
-    if (!host || Com.NetGame == 1) {
-        Com.PeerVersion = m.version;
-    } else if (!Version_Above(Com.PeerVersion, kOldPeerVersion)) {
-        // A second player cannot join a game with an old program: refused, and no longer counted.
-        Com.NetState = kNetNone;
-        Net_RejectConnection(socket);
-        return kNetNone;
-    }
+    if (!host || Com.NetGame == 1) Com.PeerVersion = m.version;
     if (Version_Above(m.version, kOldPeerVersion)) return kNetIP;
-    if (host && Com.NetGame >= 2) {
-        Com.NetState = kNetNone;
-        // The caller that sent the old identification is refused, whatever element it landed on.
-        Net_RefuseOldCaller(socket);
-        return kNetNone;
-    }
     PlayOlderPeer();
     return Com.NetState;
 }

@@ -256,6 +256,15 @@ void SendSavedGame() {
     Com.RecoverPending = 0;
 }
 
+// Kept until the table is free. A press for the first game is met should a game begin meanwhile
+// (an older peer's starts at once); one for the Internet game lapses with it.
+void KeepHostsNewGame() {
+    const bool first = !Game_OnTable();
+    Table_Keep([first] {
+        if (Com.NetGame != 0 && Com.NetHost == 1 && !(first && Game_OnTable())) Game_New();
+    });
+}
+
 void NewGame() {
     // A computer turn, the deal, the game's end or the hand-over after the human's discard
     // holds the table: the new game waits for it and starts when it is over.
@@ -264,9 +273,10 @@ void NewGame() {
         Table_Keep(Game_NewIfAsked);
         return;
     }
-    // The host's new game deals in a caller taking its seat: it waits for it.
+    // The host's new game deals in a caller taking its seat, and its first game the players it
+    // waits for (its notice asks for the press meanwhile): it waits for them.
     if (!Local() && Table_CommandsHeld() && !Game_Starting()) {
-        Table_Keep(Game_New);
+        KeepHostsNewGame();
         return;
     }
     Game_New();

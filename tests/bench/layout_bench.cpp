@@ -1,9 +1,8 @@
 // The cost of working out the table's layout, and of asking again for a plan already made.
 #include "platform/Control.h"
 #include "table/LayoutApply.h"
-#include "tests/bench/HeadlessGame.h"
+#include "tests/bench/BenchMain.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -50,11 +49,5 @@ BENCHMARK(BM_Plan)->ArgsProduct({{2, 4}, {1024}, {1}})->Unit(benchmark::kMicrose
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    HeadlessTable table;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench_Main(argc, argv);
 }

@@ -6,9 +6,8 @@
 #include "opponent/OppState.h"
 #include "opponent/Reading.h"
 #include "opponent/Search.h"
-#include "tests/bench/HeadlessGame.h"
+#include "tests/bench/BenchMain.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <vector>
 
@@ -66,12 +65,5 @@ BENCHMARK(BM_WholeGame)->Arg(2)->Arg(3)->Arg(4)->Repetitions(3)->Unit(benchmark:
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    HeadlessTable table;
-    g_table = &table;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench_Main(argc, argv, [](HeadlessTable& table) { g_table = &table; });
 }

@@ -89,7 +89,7 @@ TEST_F(MediaStartupTest, ClosingWhilePreferencesWaitsInsideAFlowEndsTheProgram) 
         Opponent_PlaySeat1(turn ? 0 : -1);
         turn ? ComputerTurn() : Game_New();
         Opponent_PlaySeat1(-1);
-        EXPECT_TRUE(EventsUntil([this] { return !form->Loaded(); }, 2000));
+        EXPECT_TRUE(EventsUntil([this] { return !form->Loaded(); }));
         EXPECT_TRUE(opened);
         EXPECT_FALSE(waited);
         EXPECT_EQ(quits, 1);

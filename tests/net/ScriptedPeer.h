@@ -1,8 +1,14 @@
 #pragma once
 // The other program of a network test: plain blocking sockets on loopback,
-// driven from its own thread, speaking exact bytes. Every read gives up after a
-// few seconds, so a broken exchange fails instead of hanging.
+// driven from its own thread, speaking exact bytes. Every read gives up at the hang
+// limit, so a broken exchange fails instead of hanging.
+#include "tests/support/HangLimit.h"
+
 #include <QByteArray>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -55,7 +61,7 @@ class PeerSocket {
     }
     // The other side closed the connection (seen by a read that found its end).
     bool Closed() const { return closed_ || fd_ < 0; }
-    // Reads give up after this long instead of the usual few seconds.
+    // Reads give up after this long instead of at the hang limit.
     void ReadTimeout(int ms) {
         timeval tv{ms / 1000, (ms % 1000) * 1000};
         if (fd_ >= 0) ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
@@ -71,7 +77,7 @@ class PeerSocket {
 
   private:
     void SetTimeout() {
-        timeval tv{5, 0};
+        timeval tv{kHangMs / 1000, 0};
         if (fd_ >= 0) ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
     }
     int fd_ = -1;
@@ -92,10 +98,10 @@ class PeerListener {
         port = ntohs(a.sin_port);
     }
     ~PeerListener() { ::close(fd_); }
-    // The next caller, or -1 after a few seconds.
+    // The next caller, or -1 at the hang limit.
     int Accept() {
         pollfd p{fd_, POLLIN, 0};
-        if (::poll(&p, 1, 5000) != 1) return -1;
+        if (::poll(&p, 1, kHangMs) != 1) return -1;
         return ::accept(fd_, nullptr, nullptr);
     }
     int port = 0;
@@ -103,3 +109,14 @@ class PeerListener {
   private:
     int fd_ = -1;
 };
+
+// A scripted peer's wait for the program, or for the test to let it go: it gives up at the hang
+// limit, so a program that never gets there fails its test instead of hanging it.
+template <typename Done> void Peer_Until(Done done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHangMs);
+    while (!done() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+inline void Peer_Until(const std::atomic<bool>& flag) {
+    Peer_Until([&flag] { return flag.load(); });
+}

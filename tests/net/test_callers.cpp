@@ -14,7 +14,6 @@
 #include "tests/net/JoinedPeer.h"
 #include "tests/net/PeerTableTest.h"
 
-#include <QElapsedTimer>
 #include <array>
 #include <atomic>
 #include <functional>
@@ -258,8 +257,9 @@ INSTANTIATE_TEST_SUITE_P(Callers, SilentCaller,
                          [](const ::testing::TestParamInfo<Silent>& i) { return i.param.what; });
 
 // A caller that says nothing, or only who it is (on the real clock, or the test clock): the host
-// goes on with its game at once, here a layout exchange. The one that identified itself holds
-// the commands (a game started now would deal it no cards) until its time is up.
+// goes on with its game at once, here a layout exchange, which ends with the caller still on the
+// line. The one that identified itself holds the commands (a game started now would deal it no
+// cards) until its time is up.
 class CallerOnTheLine : public Callers, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(CallerOnTheLine, DoesNotHoldTheHostsGame) {
@@ -271,15 +271,13 @@ TEST_P(CallerOnTheLine, DoesNotHoldTheHostsGame) {
     peer = std::thread(Player, std::ref(bo), port, "Bo", std::cref(stop));
     ASSERT_TRUE(Pump([] { return SeatedRows() == 1; }));
     if (!identifies) platform::Svc().clock = platform::MakeRealClock();
-    QElapsedTimer since;
-    since.start();
     ASSERT_TRUE(mute.Connect(port));
     EXPECT_TRUE(Pump([] { return Row(2).InUse == kRowInUse; }));
     if (identifies) mute.Send("IP Vornhelm Online^ 9. 6. 0\n");
     EXPECT_TRUE(Pump([&] { return Com.NetGame == (identifies ? 2 : 1); }));
     Net_ChangeLayout();
-    EXPECT_LT(since.elapsed(), 1000);
     EXPECT_TRUE(Net_KindAnswered(kNetLO) && Row(2).InUse == kRowInUse);
+    EXPECT_TRUE(std::ranges::none_of(Net.Trace, [](auto& t) { return t.direction == '!'; })); // none let go
     EXPECT_EQ(Table_CommandsHeld(), identifies);
     if (identifies) {
         svc.clock->Advance(kCallerIdentifyLimit);
@@ -290,7 +288,23 @@ TEST_P(CallerOnTheLine, DoesNotHoldTheHostsGame) {
 
 INSTANTIATE_TEST_SUITE_P(Callers, CallerOnTheLine, ::testing::Bool());
 
-// Refused callers never count, whatever they send and when; however many, the player is told once.
+// What only a player who joins may change at the host: whom it counts, the table's size and
+// rules, the program the game goes by and the notice that program needs.
+std::string TableMarks() {
+    return QStringLiteral(
+               "%1 joined, %2 players at %3 centers, side %4, forced %5, wild ace %6, version %7%8")
+        .arg(Com.NetGame)
+        .arg(Com.NumPlayers)
+        .arg(Com.NumCenters)
+        .arg(Com.SideSize)
+        .arg(Com.ForcedCards)
+        .arg(Com.NoWildAce ? "barred" : "allowed", Com.PeerVersion,
+             Net.HandSortOff ? ", told of an older program" : "")
+        .toStdString();
+}
+
+// Refused callers never count and change nothing of the table, whatever they send and when;
+// however many, the player is told once. A player who calls next joins as if none had called.
 struct Refusal {
     const char* what;
     int players, reads, callers; // reads: the host's lines each reads before it speaks
@@ -298,14 +312,15 @@ struct Refusal {
 };
 class RefusedCallers : public Callers, public ::testing::WithParamInterface<Refusal> {};
 
-TEST_P(RefusedCallers, AreNeverCountedAndPutUpOneBox) {
+TEST_P(RefusedCallers, ChangeNothingOfTheTableAndPutUpOneBox) {
     const Refusal c = GetParam();
     const int port = Listen(c.players);
     std::atomic<bool> stop = false;
     std::atomic<int> done = 0;
-    PeerSocket bo;
+    PeerSocket bo, cy;
     peer = std::thread(Player, std::ref(bo), port, "Bo", std::cref(stop));
     ASSERT_TRUE(Pump([] { return SeatedRows() == 1; }));
+    const std::string marks = TableMarks();
     std::vector<std::jthread> callers;
     for (int n = 0; n < c.callers; ++n)
         callers.emplace_back([&, port] {
@@ -320,22 +335,34 @@ TEST_P(RefusedCallers, AreNeverCountedAndPutUpOneBox) {
     svc.boxes->Expect(platform::vbOK);
     EXPECT_TRUE(
         Pump([&] { return done == c.callers && std::ranges::count(Net.Refusing, 0) == kNetElements; }));
-    stop = true;
-    EXPECT_EQ(Com.NetGame, 1);
+    EXPECT_EQ(TableMarks(), marks);
     EXPECT_EQ(std::ranges::count(Net.Counted, true), 1);
     EXPECT_EQ(Net.RefusedUntold, c.callers - 1);
     EXPECT_LE(svc.boxes->shown.size(), 1u);
+    if (c.players > 2) {
+        svc.boxes->script = {platform::vbYes}; // "New opponent joining"
+        callers.emplace_back(Player, std::ref(cy), port, "Cy", std::cref(stop));
+        EXPECT_TRUE(Pump([] { return SeatedRows() == 2 && Com.NetGame == 2; }));
+        for (const auto& box : svc.boxes->shown)
+            EXPECT_NE(box.title, "Vornhelm") << box.text.toStdString();
+    }
+    stop = true;
+    callers.clear();
     NetCleanUp();
 }
 
 const char kId[] = "IP Vornhelm Online^ 9. 6. 0\n",
-           kOldId[] = "IP Vornhelm Online^ 7. 0. 0\nIP Vornhelm Online^ 9. 6. 0\n";
+           kOldId[] = "IP Vornhelm Online^ 7. 0. 0\nIP Vornhelm Online^ 9. 6. 0\n",
+           kOldestId[] = "IP Vornhelm Online^ 4. 0. 0\n";
 INSTANTIATE_TEST_SUITE_P(
     Callers, RefusedCallers,
     ::testing::Values(Refusal{"GoesAtOnce", 2, 0, 1, nullptr}, Refusal{"IdAfterTheRefusal", 2, 1, 1, kId},
                       Refusal{"IdAndNameAfterTheGo", 2, 2, 1, "IP Vornhelm Online^ 9. 6. 0\nNM Cy\n"},
                       Refusal{"Garbage", 2, 1, 1, "ZZ \x01\xff\nGS\nLO\n"},
+                      Refusal{"BareIdAfterTheRefusal", 2, 1, 1, "IP x\n"},
                       Refusal{"OldIdAtATableWithRoom", 3, 1, 1, kOldId},
+                      Refusal{"OldestIdAtATableWithRoom", 3, 1, 1, kOldestId},
+                      Refusal{"BareIdAtATableWithRoom", 4, 1, 1, "IP x\nNM Cy\n"},
                       Refusal{"AFloodAtAFullTable", 2, 0, 12, ""},
                       Refusal{"AFloodOfOldIds", 4, 1, 20, kOldId}),
     [](const ::testing::TestParamInfo<Refusal>& i) { return i.param.what; });

@@ -12,6 +12,7 @@
 #include "net/NetMessage.h"
 #include "net/NetState.h"
 #include "net/frmChat.h"
+#include "platform/Connect.h"
 #include "platform/PickDialogs.h"
 #include "shell/MenuCommands.h"
 #include "table/TableState.h"
@@ -19,10 +20,10 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace {
 
@@ -151,28 +152,31 @@ TEST_F(ChatProcess, AHostOfThreePassesEachLineOnToTheOtherPlayerOnly) {
     EXPECT_TRUE(sent.empty());
 }
 
-// A burst of long lines with the chat window on the screen, handed over a read at a time: each
-// line is added to what is shown, and the whole burst keeps the game waiting for under two
-// seconds (the sanitizers slow every line).
-#ifdef __SANITIZE_ADDRESS__
-constexpr qint64 kBurstBudgetMs = 20000;
-#else
-constexpr qint64 kBurstBudgetMs = 2000;
-#endif
-TEST_F(ChatProcess, ABurstOfTwentyThousandLongLinesDelaysTheGameByUnderTwoSeconds) {
-    constexpr int kBurst = 20000;
+// A burst of long lines with the chat window on the screen, handed over a read of 64 KiB at a
+// time: the game's next step, waiting in the event loop, is taken after the first read; the view
+// is filled once a read, never a line at a time, and keeps its last lines only.
+TEST_F(ChatProcess, ABurstOfTwentyThousandLongLinesFillsTheViewOnceARead) {
+    constexpr int kBurst = 20000, kLinesARead = 320;
     const QString flood = " of the flood" + QString(170, '.');
     Peer("96");
     frmChat().Show();
-    QElapsedTimer took;
-    took.start();
-    for (int i = 1; i <= kBurst; ++i) {
-        Net_ProcessChat(QString("SY %1#Kara: line %1").arg(i) + flood, 0);
-        if (i % 320 == 0) QCoreApplication::processEvents(); // a read of 64 KiB
-    }
     QCoreApplication::processEvents();
-    EXPECT_LT(took.elapsed(), kBurstBudgetMs);
+    int fills = 0, handled = 0, movedAfter = -1;
+    QObject counting; // the count and the step end with the test
+    QObject::connect(frmChat().Text1->document(), &QTextDocument::contentsChanged, &counting, [&] { ++fills; });
+    platform::Later(0, &counting, "the game's next step", [&] { movedAfter = handled; });
+    for (handled = 1; handled <= kBurst; ++handled) {
+        Net_ProcessChat(QString("SY %1#Kara: line %1").arg(handled) + flood, 0);
+        if (handled % kLinesARead == 0) QCoreApplication::processEvents();
+    }
+    handled = kBurst;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(movedAfter, kLinesARead);
+    const int reads = (kBurst + kLinesARead - 1) / kLinesARead;
+    EXPECT_GE(fills, 1);
+    EXPECT_LE(fills, reads);
     EXPECT_EQ(LastLine(), "Kara: line 20000" + flood);
+    EXPECT_LE(Chat.Transcript.size(), kChatKeepMax);
     const QStringList shown = frmChat().Text1->toPlainText().split('\n');
     EXPECT_EQ(shown.size(), kChatShownLines);
     EXPECT_EQ(shown.back(), "Kara: line 20000" + flood);

@@ -70,8 +70,7 @@ TEST_F(Conversation, AHostSeatsTwoPlayersWhoLeaveOneByOne) {
         cy.push_back(p2.Line());
         p1.Send("LO\n");
         p2.Send("LO\n");
-        for (int i = 0; i < 500 && !errorDone; ++i)
-            std::this_thread::sleep_for(10ms);
+        Peer_Until(errorDone);
         bo.push_back(p1.Line()); // the end of the game Cy was in
         cy.push_back(p2.AtEnd() ? "closed" : "open");
         p1.Send("SY  3#Bo Quit!^\nGO\n");
@@ -195,8 +194,7 @@ TEST_F(Conversation, ACallerWhileTheFirstIsStillConnectingIsAskedWhoItIs) {
         second.push_back(late.Line());
         heard = true;
         // Both callers stay on the line until the host has been looked at.
-        for (int i = 0; i < 1000 && !done; ++i)
-            std::this_thread::sleep_for(10ms);
+        Peer_Until(done);
     });
     const bool asked = Pump([&] { return heard.load(); });
     done = true;

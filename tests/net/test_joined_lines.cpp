@@ -21,7 +21,6 @@
 #include "tests/net/JoinedPeer.h"
 #include "tests/net/PeerTableTest.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
@@ -71,7 +70,7 @@ class JoinedLines : public PeerTableTest {
     }
     void Fresh() {
         Release();
-        guard->start(20000); // each game its own time
+        guard->start(kPeerTestHangMs); // each game its own time
         Engine_Reset();
         Score_Reset();
         Net.NetPort = 0;
@@ -191,8 +190,9 @@ TEST_F(JoinedLines, AHostedGameGoesOnWithEveryAnswerJoinedToTheNextLine) {
     }
 }
 
-// A caller at the full table of a game under way, on the real clock: it is refused, told on
-// the table rather than in a box that would hold the turns, and they go on meanwhile.
+// A caller at the full table of a game under way, on the real clock: it is refused at once, told
+// on the table rather than in a box that would hold the turns, and they go on meanwhile: turns
+// end after the call with the caller already let go, none of it held until the caller's time ran out.
 TEST_F(JoinedLines, ACallerAtAFullTableDoesNotHoldTheTurns) {
     HostFor(2);
     platform::Svc().random.Randomize(3);
@@ -202,19 +202,23 @@ TEST_F(JoinedLines, ACallerAtAFullTableDoesNotHoldTheTurns) {
     platform::Svc().clock = platform::MakeRealClock();
     const int port = Winsock1().LocalPort(0), first = Opponent_TurnsEnded();
     PeerSocket caller;
-    QElapsedTimer since; // from the call on
+    bool called = false, refused = false, silenceRanOut = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         const int ended = Opponent_TurnsEnded() - first;
-        if (!since.isValid() && ended >= 1 && caller.Connect(port)) since.start();
-        if (since.isValid() && ended >= 4) Opponent_PlaySeat1(-1);
+        if (!called && ended >= 1) called = caller.Connect(port);
+        if (!called || ended < 4 || Opponent_Seat1Level() < 0) return;
+        refused = std::ranges::any_of(Net.Trace, [](auto& t) { return t.bytes.contains("Sorry I'm busy!"); });
+        silenceRanOut = std::ranges::any_of(Net.Trace, [](auto& t) { return t.direction == '!'; });
+        Opponent_PlaySeat1(-1);
     });
     watch.start(0);
     while (Com.Pturn == 1 && Opponent_Seat1Level() >= 0 && !Com.GameAbort)
         Hooks.ComputerTurn();
     EXPECT_GE(Opponent_TurnsEnded() - first, 4);
     EXPECT_TRUE(svc.boxes->shown.empty());
-    EXPECT_TRUE(since.isValid() && since.elapsed() < kCallerIdentifyLimit * 500); // ms: half the limit
+    EXPECT_TRUE(called && refused);
+    EXPECT_FALSE(silenceRanOut);
 }
 
 // This program as a remote, seat 1 played by the decision code: the host answers its end

@@ -127,8 +127,7 @@ TEST_F(NetLoopback, AHostSetUpForTwoRefusesASecondCaller) {
         if (!first.Connect(port)) return;
         got.push_back(first.Line());
         first.Send("IP Vornhelm Online^ 9. 6. 0\n");
-        for (int i = 0; i < 500 && !identified; ++i)
-            std::this_thread::sleep_for(10ms);
+        Peer_Until(identified);
         PeerSocket late;
         if (!late.Connect(port)) return;
         second.push_back(late.Line());

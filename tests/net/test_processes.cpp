@@ -3,6 +3,8 @@
 // seat played by the decision code with no pause between a move and the next, and at
 // three and four players a second game after the first has ended. At the end every
 // program's table must be the same and hold every card once.
+#include "tests/support/HangLimit.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,7 +22,8 @@
 namespace {
 
 const QStringList kNames = {"Ada", "Bea", "Cyd", "Dot"};
-constexpr int kGameLimitMs = 90000; // a game takes a few seconds; a slow machine may take longer
+// The programs' own hang limit, and the moment they take to say so.
+constexpr int kGameLimitMs = kGameHangMs + kHangMs;
 
 int FreePort() {
     QTcpServer s;

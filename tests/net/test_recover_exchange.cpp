@@ -11,12 +11,9 @@
 #include "tests/net/PeerTableTest.h"
 
 #include <QTimer>
-#include <chrono>
 #include <thread>
 
 namespace {
-
-using namespace std::chrono_literals;
 
 class RecoverExchange : public PeerTableTest {
   protected:
@@ -51,9 +48,7 @@ class RecoverExchange : public PeerTableTest {
             p.Send("RC\n");
             got.push_back(p.Line());
         });
-        const auto end = std::chrono::steady_clock::now() + 10s;
-        while (Com.NetGame != 1 && std::chrono::steady_clock::now() < end)
-            Net_WaitStep();
+        ASSERT_TRUE(Pump([] { return Com.NetGame == 1; }));
         Com.NetSockets[1].Seat = 1; // the remote's name has seated it
         Com.Pturn = 1;
     }

@@ -51,15 +51,13 @@ class RemoteTurnTest : public PeerTableTest {
 
     // The scripted mover starts once the seat is on turn here.
     void AwaitReady() const {
-        for (int i = 0; i < 500 && !ready; ++i)
-            std::this_thread::sleep_for(10ms);
+        Peer_Until(ready);
     }
 
     // The scripted peer keeps its connection until the test has looked: its close
     // would end the Internet game.
     void HoldUntilReleased() const {
-        for (int i = 0; i < 1000 && !release; ++i)
-            std::this_thread::sleep_for(10ms);
+        Peer_Until(release);
     }
 
     std::atomic<bool> ready = false;

@@ -12,6 +12,7 @@
 #include "engine/TurnOrder.h"
 #include "layout/TableCodes.h"
 #include "net/InternetSetup.h"
+#include "net/Joining.h"
 #include "net/RemoteTurn.h"
 #include "net/frmPlayers.h"
 #include "opponent/TurnLoop.h"
@@ -64,7 +65,7 @@ class StartAndDeal : public PeerTableTest {
             if (!Tbl.Dealing) return;
             watch.stop();
             dealing = true;
-            Until(written);
+            Peer_Until(written);
             std::this_thread::sleep_for(20ms);
         });
     }
@@ -85,10 +86,6 @@ class StartAndDeal : public PeerTableTest {
         for (const auto& b : svc.boxes->shown)
             t << b.text;
         return t.join('\n').toStdString();
-    }
-    static void Until(const std::atomic<bool>& flag) {
-        for (int i = 0; i < 2000 && !flag; ++i)
-            std::this_thread::sleep_for(2ms);
     }
     // The host's stock for a table of `players`, in pack order.
     static QByteArray Stock(int players) {
@@ -140,7 +137,7 @@ TEST_P(MessageDuringDeal, StopsTheRemotesDealAndTheNextGameDealsInFull) {
             p.Send(line);
             got << p.Line().trimmed();
         }
-        Until(dealing);
+        Peer_Until(dealing);
         p.Send(c.lines);
         written = true;
         for (qsizetype n = QByteArray(c.answers).count(' ') + 1; n > 0; --n)
@@ -149,7 +146,7 @@ TEST_P(MessageDuringDeal, StopsTheRemotesDealAndTheNextGameDealsInFull) {
             p.Send(line);
             got << p.Line().trimmed();
         }
-        Until(release);
+        Peer_Until(release);
     });
     JoinAsRemote(host, c.players);
     Com.NetGame = c.players - 1;
@@ -196,11 +193,11 @@ TEST_F(StartAndDeal, APlayerLeavingATableOfThreeStopsTheHostsDeal) {
             bo.Send(got.back() + "\n");
             cy.Send(got.back() + "\n");
         }
-        Until(dealing);
+        Peer_Until(dealing);
         cy.Close();
         written = true;
         got << bo.Line().trimmed();
-        Until(release);
+        Peer_Until(release);
     });
     ASSERT_TRUE(Pump([&] { return seated && Com.NetGame == 2 && Com.NetAckCount == 3; }));
     Hooks.ComputerTurn = [] {};
@@ -233,7 +230,7 @@ TEST_F(StartAndDeal, TheLastPlayerLeavingDuringTheDealIsNamedOnTheHost) {
             got << bo.Line().left(2);
             bo.Send(got.back() + "\n");
         }
-        Until(dealing);
+        Peer_Until(dealing);
         bo.Close();
         written = true;
     });
@@ -247,7 +244,12 @@ TEST_F(StartAndDeal, TheLastPlayerLeavingDuringTheDealIsNamedOnTheHost) {
     EXPECT_EQ(form->Label9(kLblMessage).Caption(), "Bo quit the game.");
 }
 
-TEST_F(StartAndDeal, NewGameAndRestoreWaitWhileTheHostsStartWaitsForItsPeer) {
+// New Game alone, or New Game and then restore, pressed as an older program joins: it starts its
+// game at once, which meets the press; a New Game kept lapses once the table is free.
+class PressWhileTheHostsStartWaits : public StartAndDeal, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PressWhileTheHostsStartWaits, ForItsOlderPeerStartsOneGame) {
+    const bool restoreToo = GetParam();
     Table(2);
     ConnectionWindow_Show = [] {
         Com.NetGame = 99;
@@ -265,12 +267,11 @@ TEST_F(StartAndDeal, NewGameAndRestoreWaitWhileTheHostsStartWaitsForItsPeer) {
         if (!asked || pressed) return;
         pressed = true; // the peer answers now, whatever these start
         MenuGame(kGameNew);
-        MenuGame(kGameRestore);
+        if (restoreToo) MenuGame(kGameRestore);
     });
     press.start();
     peer = std::thread([&] {
-        for (int i = 0; i < 1000 && port == 0; ++i)
-            std::this_thread::sleep_for(5ms);
+        Peer_Until([&port] { return port != 0; });
         PeerSocket p;
         if (joined::Call(p, port, "Bob", " 7. 4. 0").empty())
             return; // a program that starts its game at once
@@ -279,11 +280,11 @@ TEST_F(StartAndDeal, NewGameAndRestoreWaitWhileTheHostsStartWaitsForItsPeer) {
                 if ((got << line.left(2)).back() == code) break;
             if (got.back() == "GS") {
                 asked = true;
-                Until(pressed);
+                Peer_Until(pressed);
             }
             p.Send(QByteArray(code) + "\n");
         }
-        Until(release);
+        Peer_Until(release);
     });
     svc.boxes->Expect(platform::vbOK); // told the peer is an older program
     SetupInternet();
@@ -292,12 +293,95 @@ TEST_F(StartAndDeal, NewGameAndRestoreWaitWhileTheHostsStartWaitsForItsPeer) {
     EXPECT_NE(Com.Pturn, 0);
     EXPECT_TRUE(Hands(true));
     EXPECT_FALSE(Game_Starting());
+    EXPECT_TRUE(restoreToo || EventsUntil([] { return !Table_CommandKept(); }));
     release = true;
     peer.join();
     // One start: a single GS, then the stock and the first player.
     EXPECT_EQ(got.count("GS"), 1);
     EXPECT_TRUE(got.join(' ').endsWith("DK TR")) << got.join(' ').toStdString();
+    EXPECT_EQ(std::ranges::count_if(Net.Trace,
+                                    [](auto& t) { return t.direction == '>' && t.bytes.startsWith("GS"); }),
+              1);
 }
+
+INSTANTIATE_TEST_SUITE_P(StartAndDeal, PressWhileTheHostsStartWaits, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return i.param ? "NewGameAndRestore" : "NewGameAlone";
+                         });
+
+// The host's notice asks for New Game as soon as a player has joined, and again as the host
+// changes the table's size, while the host still waits for the player's answer to the layout: a
+// press then starts the game once the answer is in, whether it comes late or with no pause; on
+// the real clock, the turns driven as in play.
+struct NoticePress {
+    const char* what;
+    bool change; // the press comes with a change of the table's size, the join's layout answered
+    bool late;   // the layout is answered only once the host's player has pressed
+};
+class PressOnTheNotice : public StartAndDeal, public ::testing::WithParamInterface<NoticePress> {};
+
+TEST_P(PressOnTheNotice, StartsTheGameOnce) {
+    const NoticePress c = GetParam();
+    Table(2);
+    Com.Pturn = 0;
+    Internet_Install();
+    platform::Svc().clock = platform::MakeRealClock();
+    ConnectionWindow_Show = [] {
+        Com.NetGame = 99;
+        Com.NetHost = 1;
+    };
+    std::atomic<int> port = 0;
+    std::atomic<bool> armed = !c.change, pressed = false, stop = false;
+    bool held = false;
+    QTimer press;
+    press.setInterval(0);
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        if (port == 0 && Winsock1().State(0) == platform::sckListening) port = Winsock1().LocalPort(0);
+        if (!armed || pressed || !form->StatusMsg.Visible() ||
+            !form->StatusMsg.Caption().contains("Press F2"))
+            return;
+        held = Table_CommandsHeld();
+        pressed = true;
+        MenuGame(kGameNew);
+    });
+    press.start();
+    joined::DiscardingRemote bo(2, 2, "Bo");
+    peer = std::thread([&] {
+        Peer_Until([&port] { return port != 0; });
+        PeerSocket p;
+        if (joined::Call(p, port, "Bo").empty()) return;
+        for (int layout = 1; layout <= (c.change ? 2 : 1); ++layout) {
+            got << p.Line().trimmed();
+            if (c.late && armed) Peer_Until(pressed);
+            p.Send("LO\n");
+        }
+        bo.Play(p, stop);
+    });
+    SetupInternet();
+    if (c.change) {
+        Com.NumCenters = 4;
+        armed = true;
+        Net_ChangeLayout();
+    }
+    EXPECT_EQ(Com.Pturn, 0); // the press waits for the answer
+    // The human's turn, the remote's first one played before it when it won the toss.
+    EXPECT_TRUE(Pump([] { return Com.Pturn == 1 && Eng.TurnCount > 0 && !Table_Held(); }));
+    EXPECT_TRUE(form->Picture7(2).Enabled());
+    stop = true;
+    peer.join();
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(held || !c.late);
+    EXPECT_EQ(got.join(' '), c.change ? "LO  2  1 LO  5  1" : "LO  2  1");
+    EXPECT_EQ(std::ranges::count(bo.got, QByteArray("GS\n")), 1);
+    EXPECT_TRUE(bo.strange.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(StartAndDeal, PressOnTheNotice,
+                         ::testing::Values(NoticePress{"BeforeALateAnswerToTheJoin", false, true},
+                                           NoticePress{"WithTheJoinAnsweredAtOnce", false, false},
+                                           NoticePress{"BeforeALateAnswerToAChangeOfSize", true, true},
+                                           NoticePress{"WithAChangeOfSizeAnsweredAtOnce", true, false}),
+                         [](const ::testing::TestParamInfo<NoticePress>& i) { return i.param.what; });
 
 // A stock message cut short before the field at `at` (counted from 0) when `value` is empty,
 // with that field a copy of the first when it is "=", else with that field replaced by it.
@@ -422,8 +506,7 @@ TEST_F(StartAndDeal, TheOneWhoEndsTheGameHearsNothingOfItsOwnLeaving) {
             peer = std::thread([&, port] {
                 PeerSocket bo, cy;
                 if (joined::Call(bo, port, "Bo").empty() || joined::Call(cy, port, "Cy").empty()) return;
-                for (int i = 0; i < 1000 && !seated; ++i)
-                    std::this_thread::sleep_for(5ms);
+                Peer_Until(seated);
                 toGo(bo, 0);
                 toGo(cy, 1);
             });

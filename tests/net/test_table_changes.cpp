@@ -98,8 +98,7 @@ TEST_F(TableChanges, ALayoutThatTakesAwayAMovesPlaceStopsTheMove) {
             PeerSocket p(host.Accept());
             p.Send(move + "EG\nLO  2  1\n");
             got = {p.Line(), p.Line()};
-            for (int i = 0; i < 500 && !release; ++i)
-                std::this_thread::sleep_for(10ms);
+            Peer_Until(release);
         });
         ASSERT_TRUE(Pump([] { return Winsock1().State(0) == platform::sckConnected; }));
         OnTurn(c.mover);
@@ -128,8 +127,7 @@ TEST_F(TableChanges, TheHostsNewGameDuringItsOwnTurnIsAnsweredByTheDealPress) {
         p.Send("GS\n");
         got = {p.Line()};
         p.Send("EG\n"); // ends the set-up's wait for the stock
-        for (int i = 0; i < 500 && !release; ++i)
-            std::this_thread::sleep_for(10ms);
+        Peer_Until(release);
     });
     ASSERT_TRUE(Pump([] { return Winsock1().State(0) == platform::sckConnected; }));
     OnTurn(2);
@@ -158,14 +156,12 @@ TEST_F(TableChanges, NewGameWaitsForTheCallerBeingTakenIn) {
         a.Send("IP Vornhelm Online^ 9. 6. 0\n");
         a.Line();
         a.Send("NM Bo\n");
-        for (int i = 0; i < 500 && !seated; ++i)
-            std::this_thread::sleep_for(10ms);
+        Peer_Until(seated);
         if (!b.Connect(port)) return;
         b.Line();
         b.Send("IP Vornhelm Online^ 9. 6. 0\n");
         cy.push_back(b.Line());
-        for (int i = 0; i < 500 && !pressed; ++i)
-            std::this_thread::sleep_for(10ms);
+        Peer_Until(pressed);
         b.Send("NM Cy\nSY  1#Cy: hello\n");
         // The first player answers what the host asks of it; neither says anything else.
         a.ReadTimeout(300);
@@ -220,8 +216,7 @@ TEST_F(TableChanges, TheStartNoticeGoesWhenAnOlderProgramsGameStarts) {
     });
     listening.start(0);
     peer = std::thread([&] {
-        for (int i = 0; i < 1000 && port == 0; ++i)
-            std::this_thread::sleep_for(5ms);
+        Peer_Until([&] { return port != 0; });
         PeerSocket p;
         if (!p.Connect(port)) return;
         p.Line();
@@ -234,8 +229,7 @@ TEST_F(TableChanges, TheStartNoticeGoesWhenAnOlderProgramsGameStarts) {
                 if (got.emplace_back(line.left(2)) == code) break;
             p.Send(QByteArray(code) + "\nSY  2#Bob: ready\n");
         }
-        for (int i = 0; i < 500 && !release; ++i)
-            std::this_thread::sleep_for(10ms);
+        Peer_Until(release);
     });
     svc.boxes->Expect(platform::vbOK); // told the peer is an older program
     SetupInternet();

@@ -46,7 +46,7 @@ class KeptNewGame : public OpponentTest {
     // The kept game came round to the human: the seats before the human played in it, and the
     // human holds a full, live hand.
     void ExpectPlayedOn() {
-        ASSERT_TRUE(EventsUntil([this] { return !firsts.empty() && HumanOnTurn(); }, 10000));
+        ASSERT_TRUE(EventsUntil([this] { return !firsts.empty() && HumanOnTurn(); }));
         const int first = firsts.at(0), seats = first == 1 ? 0 : Com.NumPlayers - first + 1;
         EXPECT_EQ(Opponent_TurnsEnded() - turns, pressSeat - 1 + seats) << "first " << first;
         EXPECT_EQ(fault, "");

@@ -223,10 +223,8 @@ TEST_F(ControlsTest, TimerFiresItsHandlerOnlyWhenEnabled) {
     QTest::qWait(20);
     EXPECT_EQ(fired, 0);
     t.SetEnabled(true);
-    // A loaded machine may hold the first interval back: wait for it, up to two seconds.
-    for (int i = 0; i < 200 && fired == 0; ++i)
-        QTest::qWait(10);
-    EXPECT_GT(fired, 0);
+    // A loaded machine may hold the first interval back: it is waited for.
+    EXPECT_TRUE(EventsUntil([&] { return fired > 0; }));
     t.SetEnabled(false);
     const int seen = fired;
     QTest::qWait(20);

@@ -73,8 +73,7 @@ TEST_F(GuardTest, AFaultInATimerOrALaterCallIsCaughtAtTheLoop) {
         throw std::logic_error("later fault");
     });
     svc.boxes->Expect(vbOK);
-    for (int i = 0; i < 200 && ran < 2; ++i)
-        QTest::qWait(5);
+    EXPECT_TRUE(EventsUntil([&] { return ran >= 2; }));
     EXPECT_EQ(ran, 2);
     EXPECT_EQ(FaultCount(), 2);
     EXPECT_EQ(svc.boxes->shown.size(), 1u);

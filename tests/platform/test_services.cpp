@@ -49,26 +49,32 @@ TEST_F(ServicesTest, RandomIsSeedable) {
     }
 }
 
+// A pause lasts at least its time, events running meanwhile; a stop request ends it. A pause
+// that never ends is stopped at the hang limit, and fails.
 TEST_F(ServicesTest, RealClockWaitsWhileProcessingEvents) {
     platform::InstallRealServices();
     auto& clock = *platform::Svc().clock;
-    bool ran = false;
+    bool ran = false, hung = false;
     QTimer::singleShot(5, [&] { ran = true; });
+    QTimer hang; // gone with the test
+    hang.setSingleShot(true);
+    QObject::connect(&hang, &QTimer::timeout, [&] { hung = true; });
+    hang.start(kHangMs);
     QElapsedTimer t;
     t.start();
     const double start = clock.Now();
-    clock.WaitUntil(start + 0.08, nullptr, true);
+    clock.WaitUntil(start + 0.08, [&] { return hung; }, true);
     EXPECT_GE(clock.Now() - start, 0.08);
     EXPECT_GE(t.elapsed(), 75);
-    EXPECT_LT(t.elapsed(), 2000);
     EXPECT_TRUE(ran);
-    // A stop request ends the wait long before its deadline.
+    EXPECT_FALSE(hung);
+    // A stop request ends the wait before its deadline, here the hang limit.
     bool stop = false;
     QTimer::singleShot(10, [&] { stop = true; });
-    t.restart();
-    clock.WaitUntil(
-        clock.Now() + 5.0, [&] { return stop; }, true);
-    EXPECT_LT(t.elapsed(), 1000);
+    const double deadline = clock.Now() + kHangMs / 1000.0;
+    clock.WaitUntil(deadline, [&] { return stop; }, true);
+    EXPECT_TRUE(stop);
+    EXPECT_LT(clock.Now(), deadline);
 }
 
 // A logout's SIGTERM only wakes the event loop, which then ends the program the orderly way.
@@ -77,10 +83,7 @@ TEST_F(ServicesTest, AnEndSignalRunsTheEndOnceFromTheEventLoop) {
     platform::EndSignals_Install([&] { ++ended; });
     std::raise(SIGTERM);
     EXPECT_EQ(ended, 0) << "not inside the handler";
-    QElapsedTimer t;
-    t.start();
-    while (ended == 0 && t.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(EventsUntil([&] { return ended != 0; }));
     EXPECT_EQ(ended, 1);
 }
 

@@ -4,6 +4,8 @@
 // dragged undone by the reset, the table of every game size whole on small screens, and the
 // chat, the tutorial and the hold-pile viewer clear of the player's places and of what the
 // player presses. Skipped where Xvfb or openbox is not installed.
+#include "tests/support/HangLimit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -16,7 +18,7 @@
 
 namespace {
 
-constexpr int kStartMs = 10000, kProbeMs = 90000;
+constexpr int kStartMs = kHangMs, kProbeMs = kProbeHangMs;
 
 class XServer {
   public:

@@ -22,14 +22,14 @@ TEST(EndSignal, ALogoutWhileTheStartUpWaitsEndsTheProgramCleanly) {
         // The saved-games file opens just before the login, which then waits for a name; the
         // damaged profile is put aside just before its box.
         const QString waited = data + (damaged ? "Prefs.sav.damaged" : "backup.sav");
-        EventsUntil([&] { return QFile::exists(waited); }, 20000);
+        EventsUntil([&] { return QFile::exists(waited); });
         QThread::msleep(300);
         if (!damaged) {
             ASSERT_FALSE(QDir(data).entryList({"~*.tmp"}, QDir::Files).isEmpty())
                 << "the sounds were not made";
         }
         program.terminate();
-        const bool ended = program.waitForFinished(10000);
+        const bool ended = program.waitForFinished(kHangMs);
         const std::string out = program.readAll().toStdString();
         ASSERT_TRUE(ended) << out;
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << out;

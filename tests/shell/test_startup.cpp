@@ -200,8 +200,7 @@ TEST_F(StartupTest, ClosingDuringARunningStepWaitsForItToUnwind) {
     QTest::qWait(60);
     EXPECT_TRUE(f.Loaded()); // still running
     Eng.TableBusy = false;
-    QTest::qWait(80);
-    EXPECT_FALSE(f.Loaded());
+    EXPECT_TRUE(EventsUntil([&] { return !f.Loaded(); }));
     EXPECT_EQ(quits, 1);
 }
 

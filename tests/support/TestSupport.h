@@ -2,6 +2,7 @@
 // What every test starts from: a fresh temporary home (settings, data and user
 // folders), the test services, and clean shared state.
 #include "platform/TestServices.h"
+#include "tests/support/HangLimit.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -25,8 +26,8 @@ QByteArray FileBytes(const QString& path);
 void WriteBytes(const QString& path, const QByteArray& bytes);
 
 // Lets the event loop run, as the program's does between a player's presses, until `done`
-// holds or `ms` milliseconds have passed; returns `done()`.
-bool EventsUntil(const std::function<bool()>& done, int ms = 3000);
+// holds or `ms` milliseconds have passed (a hang); returns `done()`.
+bool EventsUntil(const std::function<bool()>& done, int ms = kHangMs);
 
 // A fresh home, the test services (an unexpected message box fails the test) and the
 // engine's state and hooks clean: where every test starts.

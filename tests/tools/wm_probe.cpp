@@ -47,6 +47,7 @@
 #include "table/TableState.h"
 #include "table/frmGrulm.h"
 #include "table/frmHold.h"
+#include "tests/support/HangLimit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -61,10 +62,13 @@
 
 namespace {
 
-constexpr int kFrameWaitMs = 5000, kBreathMs = 400, kStillMs = 250;
+// The moments the window manager is given to settle: a breath before the table is looked at,
+// and how long a window stands still before its frame is taken as final. Now and then, on a busy
+// machine, a dialog never reports a frame: it is waited for ten times the longest a frame took.
+constexpr int kBreathMs = 400, kStillMs = 250, kFrameWaitMs = 10000;
 
-// Lets the window manager answer until `done` holds or the time is up.
-template <typename Done> void Settle(Done done, int ms = kFrameWaitMs) {
+// Lets the window manager answer until `done` holds, or the time is up (a hang).
+template <typename Done> void Settle(Done done, int ms = kHangMs) {
     QElapsedTimer t;
     t.start();
     while (!done() && t.elapsed() < ms)
@@ -77,10 +81,16 @@ void Print(const char* name, const QRect& r) {
     std::fflush(stdout);
 }
 
-// Until the window manager has framed the window and left it where it is for a moment: on a
-// busy machine its answers to a showing, a move and a resize come one by one.
+// Until the window manager has framed the window (one without a frame gets none) and left it
+// where it is for a moment: on a busy machine its answers to a showing, a move and a resize come
+// one by one.
 void StandStill(QWidget* w) {
-    Settle([w] { return w->isVisible() && !platform::FrameMarginsOf(w).isNull(); });
+    Settle(
+        [w] {
+            return w->isVisible() && (w->windowFlags().testFlag(Qt::FramelessWindowHint) ||
+                                      !platform::FrameMarginsOf(w).isNull());
+        },
+        kFrameWaitMs);
     QRect last = w->frameGeometry();
     QElapsedTimer still;
     still.start();

@@ -34,6 +34,7 @@
 #include "table/Status.h"
 #include "table/TableState.h"
 #include "table/frmGrulm.h"
+#include "tests/support/HangLimit.h"
 #include "tests/support/TableSize.h"
 
 #include <QApplication>
@@ -67,7 +68,7 @@ struct Options {
     bool tossStalemate = false;
     bool noStockFirst = false;
     bool hostile = false;
-    double limit = 60.0; // seconds of real time before the program gives up
+    double limit = kGameHangMs / 1000.0; // seconds of real time before the program gives up: a hang
 } opt;
 
 // Pauses pass at once, letting what is pending run: a move follows the answer to the one
@@ -307,6 +308,11 @@ class Driver {
         modal->close();
     }
 
+    static bool NewGameAsked() {
+        const Label& status = frmGrulm().StatusMsg;
+        return status.Visible() && status.Caption().contains(QLatin1String("Press F2"));
+    }
+
     int SeatedRemotes() const {
         int n = 0;
         for (int e = 1; e < kNetElements; ++e)
@@ -329,8 +335,10 @@ class Driver {
             return;
         }
         if (opt.players != 0) {
+            // Once, as the table asks for it with every player seated: the program keeps the
+            // press until it can start the game.
             if (!started_ && SeatedRemotes() == opt.players - 1 && Com.NetGame == opt.players - 1 &&
-                ++settled_ > 10) {
+                NewGameAsked()) {
                 started_ = true;
                 MenuGame(kGameNew); // F2
                 return;
@@ -380,14 +388,14 @@ class Driver {
         tick_->start();
         return true;
     }
-    static constexpr int kRestartLimitMs = 8000;
+    static constexpr int kRestartLimitMs = kHangMs;
     bool restarted_ = false;
     QTimer* tick_ = nullptr;
 
     QElapsedTimer elapsed_;
     bool pending_ = false, ended_ = false, connected_ = false, connecting_ = false, started_ = false, listening_ = false;
     bool nextGame_ = false;
-    int settled_ = 0, gamesEnded_ = 0;
+    int gamesEnded_ = 0;
     qint64 traced_ = -1;
 };
 
